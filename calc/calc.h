@@ -1,0 +1,163 @@
+// The calculation core of Сутомер: day numbers, date and number texts, and
+// the window's two commands. Plain C++ without global state: regional
+// settings and the clock always come in as parameters, so the same call gives
+// the same answer under any process locale.
+//
+// Day number: a double counting days from day 0 = 30.12.1899; its whole part
+// is the date, its fraction the time of day (0.5 is noon).
+#pragma once
+
+#include <exception>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// Number texts are read and formatted in x87 extended precision; the edges of
+// the number reader (about 1.19e4932) depend on it.
+static_assert(std::numeric_limits<long double>::digits == 64 &&
+                  std::numeric_limits<long double>::max_exponent == 16384,
+              "long double must be the 80-bit extended format");
+
+// ---------------------------------------------------------------- failures
+
+// Every failure of the core: an exception that carries its message.
+class Exception : public std::exception {
+public:
+    explicit Exception(std::string message) : message_(std::move(message)) {}
+    const char* what() const noexcept override { return message_.c_str(); }
+    const std::string& message() const noexcept { return message_; }
+
+private:
+    std::string message_;
+};
+
+// A text that does not read as a date or a number.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A value outside what an arithmetic step can represent (the date writer's
+// range, narrowing a number to double).
+class EMathError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// ------------------------------------------------------- regional settings
+
+enum class DateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
+
+// The user's regional settings as the conversions consult them. The defaults
+// are the values used when the system does not give one.
+struct RegionalSettings {
+    char dateSeparator = '/';
+    std::string shortDateFormat = "m/d/yy";  // letters d, m, y (e: era year)
+    char decimalSeparator = '.';
+    int twoDigitYearWindow = 50;
+
+    // The order of day, month and year: the first of the letters d, m, y, e
+    // (either case) in shortDateFormat decides; with none, month first.
+    DateOrder dateOrder() const;
+};
+
+// Reads the current user's regional settings from the operating system.
+// Never fails: what the system does not give falls back to the defaults.
+RegionalSettings systemRegionalSettings();
+
+// ------------------------------------------------------------------ clock
+
+struct LocalTime {
+    int year, month, day, hour, minute, second, millisecond;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual LocalTime now() const = 0;
+};
+
+// The local date and time of the operating system, to the millisecond.
+class SystemClock final : public Clock {
+public:
+    LocalTime now() const override;
+};
+
+// The clock's date and time as a day number; always before the next midnight.
+// Throws EConvertError when the clock's date is not a valid date of 1..9999.
+double currentDateTime(const Clock&);
+
+// The clock's date as a whole day number (local midnight).
+double today(const Clock&);
+
+// ------------------------------------------------------------- date texts
+
+// Reads a date written as two or three numbers separated by the settings'
+// date separator, in the settings' order; blanks (spaces only) may surround
+// the numbers. A missing year is the clock's current year; a year of one or
+// two digits lands in the window of twoDigitYearWindow years around it.
+// Returns a whole day number of 01.01.0001..31.12.9999, or throws
+// EConvertError "'<text>' is not a valid date".
+double readDate(std::string_view text, const RegionalSettings&, const Clock&);
+
+// Writes the date of dayNumber into pattern: "dd" and "mm" become two digits,
+// "yyyy" at least four; every other character is copied. The day is the one
+// of the nearest millisecond, truncated toward day 0. Whole days before
+// 01.01.0001 write as 00.00.0000, and after 31.12.9999 a five-digit year up to
+// 31.12.65535. Throws EMathError "Invalid floating point operation" for a
+// value that is not finite or whose milliseconds exceed a 64-bit integer, and
+// EMathError "Arithmetic overflow" beyond 31.12.65535 or before day -2^32+1.
+std::string writeDate(std::string_view pattern, double dayNumber);
+
+// ----------------------------------------------------------- number texts
+
+// Reads a decimal number: blanks, an optional sign, digits with at most one
+// decimal separator (the settings' one), an optional exponent "e"/"E" with an
+// optional sign and up to four significant digits, blanks. Returns the value
+// rounded to extended precision; a value too small for it reads as 0. Throws
+// EConvertError "'<text>' is not a valid floating point value".
+long double readNumber(std::string_view text, const RegionalSettings&);
+
+// Narrows a value read by readNumber to double, rounding to nearest; a value
+// too small becomes 0. Throws EMathError "Floating point overflow" when the
+// magnitude exceeds the largest double.
+double narrowToDouble(long double value);
+
+// Writes a finite value with at most 15 significant digits, without a
+// thousands separator: plain digits for magnitudes from 1e-4 below 1e15,
+// otherwise a mantissa with "E" and the exponent ("1E15", "1E-5").
+std::string writeNumber(long double value, const RegionalSettings&);
+
+// Copies format with every "%g" replaced by writeNumber(value).
+std::string formatGeneral(std::string_view format, long double value,
+                          const RegionalSettings&);
+
+// --------------------------------------------------------------- commands
+
+enum class Field { FirstDate, SecondDate, StartDate, Increment };
+enum class Result { Difference, ShiftedDate };
+
+// What the commands need of the window: the four input texts and the two
+// result captions.
+class CalculatorForm {
+public:
+    virtual ~CalculatorForm() = default;
+    virtual std::string fieldText(Field) const = 0;
+    virtual void setFieldText(Field, const std::string&) = 0;
+    virtual void setResult(Result, const std::string&) = 0;
+};
+
+// The Calculate command: writes "= N дней" (first date − second date) and
+// "= DD.MM.YYYY" (start date + increment), or the message of the first field
+// that does not read, which ends the command. The date fields are always read
+// as DD.MM.YYYY, whatever the settings' date format. Writing a shifted date
+// beyond the date writer's range throws, after the difference is written.
+void calculate(CalculatorForm&, const RegionalSettings&, const Clock&);
+
+// The Zero-reference command: writes day 0 (30.12.1899) as the start date and
+// today's day number as the increment, then calculates.
+void zeroReference(CalculatorForm&, const RegionalSettings&, const Clock&);
+
+}  // namespace calc

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the project needs, only those missing.
+#   install-deps.sh run    what building and starting the window needs
+#   install-deps.sh test   that plus what every test, fuzzer and cross build needs
+set -euo pipefail
+
+run_packages=(
+  build-essential cmake pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  fonts-dejavu-core xvfb xauth
+)
+test_packages=(
+  "${run_packages[@]}"
+  googletest libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  locales
+  x11-utils xdotool desktop-file-utils
+)
+
+case "${1:-}" in
+  run) wanted=("${run_packages[@]}") ;;
+  test) wanted=("${test_packages[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# Tests read the regional settings of a Russian and an English locale.
+if [[ $1 == test ]]; then
+  for name in ru_RU.UTF-8 en_US.UTF-8; do
+    if ! locale -a 2>/dev/null | grep -qix "${name/UTF-8/utf8}"; then
+      sed -i "s/^# *\(${name} UTF-8\)/\1/" /etc/locale.gen
+      grep -q "^${name} UTF-8" /etc/locale.gen || echo "${name} UTF-8" >> /etc/locale.gen
+      need_locale_gen=1
+    fi
+  done
+  if [[ -n ${need_locale_gen:-} ]]; then locale-gen; fi
+fi
