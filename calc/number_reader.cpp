@@ -1,0 +1,158 @@
+#include "calc/calc.h"
+#include "calc/float_env.h"
+#include "calc/quad.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace calc {
+namespace {
+
+using detail::Quad;
+using detail::UInt128;
+
+// The value of a number text: ±mantissa × 10^exponent, where mantissa holds
+// the first significant digits and truncated says whether any dropped digit
+// was not zero.
+struct Decimal {
+    bool negative = false;
+    UInt128 mantissa = 0;
+    int significantDigits = 0;  // [0, kMaxDigits]
+    std::int64_t exponent = 0;  // bounded by the text's length + 5000
+    bool truncated = false;
+};
+
+// 33 decimal digits stay below 2^113, so the mantissa converts to Quad exactly.
+constexpr int kMaxDigits = 33;
+// The largest exponent whose digits are all taken: a digit that brings the
+// value to this or more is the last one.
+constexpr int kExponentLimit = 500;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+class NumberScanner {
+public:
+    NumberScanner(std::string_view text, char decimalSeparator)
+        : text_(text), separator_(decimalSeparator) {}
+
+    std::optional<Decimal> scan() {
+        Decimal d;
+        skipBlanks();
+        if (peek('+')) {
+            ++pos_;
+        } else if (peek('-')) {
+            d.negative = true;
+            ++pos_;
+        }
+        bool mantissaSeen = false;
+        while (pos_ < text_.size() && isDigit(text_[pos_])) {
+            addDigit(d, text_[pos_++], false);
+            mantissaSeen = true;
+        }
+        if (peek(separator_)) {
+            ++pos_;
+            mantissaSeen = true;
+            while (pos_ < text_.size() && isDigit(text_[pos_])) addDigit(d, text_[pos_++], true);
+        }
+        if (!mantissaSeen) return std::nullopt;
+        if (peek('e') || peek('E')) {
+            ++pos_;
+            if (!scanExponent(d)) return std::nullopt;
+        }
+        skipBlanks();
+        if (pos_ != text_.size()) return std::nullopt;
+        return d;
+    }
+
+private:
+    bool peek(char c) const { return pos_ < text_.size() && text_[pos_] == c; }
+
+    void skipBlanks() {
+        while (peek(' ')) ++pos_;
+    }
+
+    static void addDigit(Decimal& d, char c, bool fraction) {
+        const int digit = c - '0';
+        if (d.significantDigits < kMaxDigits) {
+            d.mantissa = d.mantissa * 10 + static_cast<unsigned>(digit);
+            if (d.mantissa != 0) ++d.significantDigits;
+            if (fraction) --d.exponent;
+        } else {
+            if (digit != 0) d.truncated = true;
+            if (!fraction) ++d.exponent;
+        }
+    }
+
+    bool scanExponent(Decimal& d) {
+        bool negative = false;
+        if (peek('+')) {
+            ++pos_;
+        } else if (peek('-')) {
+            negative = true;
+            ++pos_;
+        }
+        int value = 0;
+        while (pos_ < text_.size() && value < kExponentLimit && isDigit(text_[pos_])) {
+            value = value * 10 + (text_[pos_++] - '0');
+        }
+        if (pos_ < text_.size() && isDigit(text_[pos_])) return false;
+        d.exponent += negative ? -value : value;
+        return true;
+    }
+
+    std::string_view text_;
+    char separator_;
+    std::size_t pos_ = 0;
+};
+
+// Powers of ten that long double holds exactly: 10^27 = 5^27 × 2^27 and 5^27
+// is below 2^64.
+constexpr long double kExactPowers[] = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+    1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr std::int64_t kMaxExactPower = 27;
+
+// The magnitude rounded to long double; infinity when it is beyond range.
+long double magnitude(const Decimal& d) {
+    if (d.mantissa == 0) return 0;
+    if (d.significantDigits <= 19 && !d.truncated && d.exponent >= -kMaxExactPower &&
+        d.exponent <= kMaxExactPower) {
+        // Both operands exact, so the one operation rounds correctly.
+        const auto m = static_cast<long double>(static_cast<std::uint64_t>(d.mantissa));
+        return d.exponent >= 0 ? m * kExactPowers[d.exponent] : m / kExactPowers[-d.exponent];
+    }
+    // Dropped digits that were not all zero put the value strictly between
+    // two mantissas; half a unit keeps it off both and off any tie.
+    Quad m = static_cast<Quad>(d.mantissa);
+    if (d.truncated) m += 0.5;
+    return static_cast<long double>(detail::scaleByPowerOfTen(m, d.exponent));
+}
+
+}  // namespace
+
+long double readNumber(std::string_view text, const RegionalSettings& settings) {
+    if (const auto decimal = NumberScanner(text, settings.decimalSeparator).scan()) {
+        long double value = 0;
+        {
+            detail::FloatEnvironmentGuard guard;
+            value = magnitude(*decimal);
+        }
+        if (std::isfinite(value)) return decimal->negative ? -value : value;
+    }
+    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+double narrowToDouble(long double value) {
+    double narrowed = 0;
+    {
+        detail::FloatEnvironmentGuard guard;
+        narrowed = static_cast<double>(value);
+    }
+    if (std::isinf(narrowed)) throw EMathError("Floating point overflow");
+    return narrowed;
+}
+
+}  // namespace calc

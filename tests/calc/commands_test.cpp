@@ -1,0 +1,140 @@
+#include "calc/calc.h"
+#include "test_clock.h"
+
+#include <cctype>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace calc {
+namespace {
+
+using test::FixedClock;
+
+// The window's fields and labels as plain strings.
+class FakeForm final : public CalculatorForm {
+public:
+    FakeForm(std::string first, std::string second, std::string start, std::string increment)
+        : fields_{{Field::FirstDate, std::move(first)},
+                  {Field::SecondDate, std::move(second)},
+                  {Field::StartDate, std::move(start)},
+                  {Field::Increment, std::move(increment)}} {}
+
+    std::string fieldText(Field field) const override { return fields_.at(field); }
+    void setFieldText(Field field, const std::string& text) override { fields_[field] = text; }
+    void setResult(Result result, const std::string& text) override { results_[result] = text; }
+
+    const std::string& result(Result result) { return results_[result]; }
+
+private:
+    std::map<Field, std::string> fields_;
+    std::map<Result, std::string> results_{{Result::Difference, "="}, {Result::ShiftedDate, "="}};
+};
+
+struct CalculateCase {
+    const char* name;
+    const char* fields[4];
+    const char* difference;
+    const char* shifted;  // "=" where the shift row is left as it was
+};
+
+const CalculateCase kCases[] = {
+    {"month", {"14.12.2024", "13.11.2024", "14.12.2024", "31"}, "= 31 дней", "= 14.01.2025"},
+    {"same day", {"14.12.2024", "14.12.2024", "14.12.2024", "0"}, "= 0 дней", "= 14.12.2024"},
+    {"negative", {"01.01.2024", "01.01.2025", "14.12.2024", "-14"}, "= -366 дней", "= 30.11.2024"},
+    {"blank day", {"  .12.2024", "14.12.2024", "14.12.2024", "0"}, "1 дата неверно записана!", "="},
+    {"no 31 April", {"14.12.2024", "31.04.2024", "14.12.2024", "0"}, "2 дата неверно записана!", "="},
+    {"empty start", {"14.12.2024", "13.11.2024", "  .  .    ", "31"}, "= 31 дней", "Дата неверно записана!"},
+    {"letters", {"14.12.2024", "13.11.2024", "14.12.2024", "abc"}, "= 31 дней", "Приращение неверно записано!"},
+    {"empty increment", {"14.12.2024", "13.11.2024", "14.12.2024", ""}, "= 31 дней", "Приращение неверно записано!"},
+    {"foreign point", {"14.12.2024", "13.11.2024", "14.12.2024", "1.5"}, "= 31 дней", "Приращение неверно записано!"},
+    {"beyond double", {"14.12.2024", "13.11.2024", "14.12.2024", "1e400"}, "= 31 дней", "Приращение неверно записано!"},
+    {"half day", {"14.12.2024", "13.11.2024", "14.12.2024", "0,5"}, "= 31 дней", "= 14.12.2024"},
+    {"minus half day", {"14.12.2024", "13.11.2024", "14.12.2024", "-0,5"}, "= 31 дней", "= 13.12.2024"},
+    {"minus half of day 0", {"14.12.2024", "13.11.2024", "30.12.1899", "-0,5"}, "= 31 дней", "= 30.12.1899"},
+    {"tiny", {"14.12.2024", "13.11.2024", "14.12.2024", "1e-400"}, "= 31 дней", "= 14.12.2024"},
+    {"before year 1", {"14.12.2024", "13.11.2024", "01.01.0001", "-1"}, "= 31 дней", "= 00.00.0000"},
+    {"after year 9999", {"14.12.2024", "13.11.2024", "31.12.9999", "1"}, "= 31 дней", "= 01.01.10000"},
+    {"whole range", {"31.12.9999", "01.01.0001", "14.12.2024", "0"}, "= 3652058 дней", "= 14.12.2024"},
+    {"whole range back", {"01.01.0001", "31.12.9999", "14.12.2024", "0"}, "= -3652058 дней", "= 14.12.2024"},
+    {"two-digit year", {"14.12.24", "14.12.2024", "14.12.24  ", "1"}, "= 0 дней", "= 15.12.2024"},
+};
+
+void PrintTo(const CalculateCase& c, std::ostream* out) { *out << c.name; }
+
+class Calculate : public testing::TestWithParam<CalculateCase> {};
+
+TEST_P(Calculate, WritesBothRows) {
+    const CalculateCase& c = GetParam();
+    FakeForm form(c.fields[0], c.fields[1], c.fields[2], c.fields[3]);
+    calculate(form, test::russianSettings(), FixedClock(2024, 12, 14));
+    EXPECT_EQ(form.result(Result::Difference), c.difference);
+    EXPECT_EQ(form.result(Result::ShiftedDate), c.shifted);
+}
+
+// The date fields hold DD.MM.YYYY whatever the user's settings, so English
+// settings give the same captions for the same fields, the increment written
+// with their own decimal point.
+TEST_P(Calculate, DateFieldsReadAlikeUnderEnglishSettings) {
+    const CalculateCase& c = GetParam();
+    std::string increment = c.fields[3];
+    for (char& ch : increment) ch = ch == ',' ? '.' : ch == '.' ? ',' : ch;
+    FakeForm form(c.fields[0], c.fields[1], c.fields[2], increment);
+    calculate(form, test::englishSettings(), FixedClock(2024, 12, 14));
+    EXPECT_EQ(form.result(Result::Difference), c.difference);
+    EXPECT_EQ(form.result(Result::ShiftedDate), c.shifted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Calculate, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<CalculateCase>& row) {
+                             std::string name = row.param.name;
+                             for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return name;
+                         });
+
+TEST(CalculateFailure, BeyondTheDateRangeLeavesAfterTheDifference) {
+    FakeForm form("14.12.2024", "13.11.2024", "14.12.2024", "1e12");
+    form.setResult(Result::ShiftedDate, "= 01.01.2000");
+    try {
+        calculate(form, test::russianSettings(), FixedClock(2024, 12, 14));
+        ADD_FAILURE() << "no failure";
+    } catch (const EMathError& e) {
+        EXPECT_STREQ(e.what(), "Invalid floating point operation");
+    }
+    EXPECT_EQ(form.result(Result::Difference), "= 31 дней");
+    EXPECT_EQ(form.result(Result::ShiftedDate), "= 01.01.2000");
+}
+
+TEST(CalculateFailure, AFailedFirstRowLeavesTheSecondRowAsItWas) {
+    FakeForm form("14.12.2024", "13.11.2024", "14.12.2024", "1");
+    calculate(form, test::russianSettings(), FixedClock(2024, 12, 14));
+    ASSERT_EQ(form.result(Result::ShiftedDate), "= 15.12.2024");
+    form.setFieldText(Field::FirstDate, "99.99.9999");
+    form.setFieldText(Field::Increment, "2");
+    calculate(form, test::russianSettings(), FixedClock(2024, 12, 14));
+    EXPECT_EQ(form.result(Result::Difference), "1 дата неверно записана!");
+    EXPECT_EQ(form.result(Result::ShiftedDate), "= 15.12.2024");
+}
+
+TEST(ZeroReference, WritesDayZeroAndTodayThenCalculates) {
+    for (const RegionalSettings& settings : {test::russianSettings(), test::englishSettings()}) {
+        FakeForm form("14.12.2024", "13.11.2024", "01.01.2000", "7");
+        zeroReference(form, settings, FixedClock({2024, 12, 14, 23, 59, 59, 999}));
+        EXPECT_EQ(form.fieldText(Field::StartDate), "30.12.1899");
+        EXPECT_EQ(form.fieldText(Field::Increment), "45640");
+        EXPECT_EQ(form.result(Result::Difference), "= 31 дней");
+        EXPECT_EQ(form.result(Result::ShiftedDate), "= 14.12.2024");
+    }
+}
+
+TEST(ZeroReference, AnUnreadableFirstRowStillRewritesTheFields) {
+    FakeForm form("  .  .    ", "13.11.2024", "01.01.2000", "7");
+    form.setResult(Result::ShiftedDate, "= 08.01.2000");
+    zeroReference(form, test::russianSettings(), FixedClock(2024, 12, 14));
+    EXPECT_EQ(form.fieldText(Field::StartDate), "30.12.1899");
+    EXPECT_EQ(form.fieldText(Field::Increment), "45640");
+    EXPECT_EQ(form.result(Result::Difference), "1 дата неверно записана!");
+    EXPECT_EQ(form.result(Result::ShiftedDate), "= 08.01.2000");
+}
+
+}  // namespace
+}  // namespace calc

@@ -1,0 +1,118 @@
+#include "calc/calc.h"
+#include "test_clock.h"
+
+#include <gtest/gtest.h>
+
+namespace calc {
+namespace {
+
+using test::FixedClock;
+
+struct ReadCase {
+    const char* text;
+    double expected;  // ignored when fails
+    bool fails = false;
+};
+
+void expectReads(const RegionalSettings& settings, const Clock& clock, const ReadCase& c) {
+    SCOPED_TRACE(std::string("text '") + c.text + "'");
+    if (!c.fails) {
+        EXPECT_EQ(readDate(c.text, settings, clock), c.expected);
+        return;
+    }
+    try {
+        readDate(c.text, settings, clock);
+        ADD_FAILURE() << "read without failure";
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), (std::string("'") + c.text + "' is not a valid date").c_str());
+    }
+}
+
+constexpr double kFail = 0;
+
+TEST(DateReader, RussianSettings) {
+    const FixedClock clock(2024, 12, 14);
+    const ReadCase cases[] = {
+        {"14.12.2024", 45640},
+        {" 1. 1.2024", 45292},
+        {"1 .1 .2024", 45292},
+        {"12.12.24  ", 45638},
+        {"01.01.   5", 38353},
+        {"01.01.  00", 36526},
+        {"01.01.0024", -685193},
+        {"29.02.2024", 45351},
+        {"01.01.0001", -693593},
+        {"31.12.9999", 2958465},
+        {"14.12.2024.", 45640},
+        {"  14 . 12 . 2024 .  ", 45640},
+        {"0000014.0012.2024", 45640},  // leading zeros are not significant
+        {"14.12", 45640},              // the year is the clock's
+        {"12.12.    ", kFail, true},
+        {"  .  .    ", kFail, true},
+        {"29.02.2023", kFail, true},
+        {"31.04.2024", kFail, true},
+        {"00.01.2024", kFail, true},
+        {"01.13.2024", kFail, true},
+        {"01.01.0000", kFail, true},
+        {"12.12.20 4", kFail, true},
+        {"1_.12.2024", kFail, true},
+        {"14.12.2024..", kFail, true},
+        {"14.12.12024", kFail, true},  // a fifth significant digit is left over
+        {"\t14.12.2024", kFail, true},
+        {"", kFail, true},
+        {"14", kFail, true},
+    };
+    for (const auto& c : cases) expectReads(test::russianSettings(), clock, c);
+}
+
+// A year of one or two digits lands in the 100 years from current - 50.
+TEST(DateReader, TwoDigitYearWindowFollowsTheClock) {
+    struct Case {
+        int currentYear;
+        const char* text;
+        int expectedYear;
+    };
+    const Case cases[] = {
+        {2024, "01.01.74", 1974}, {2024, "01.01.73", 2073}, {2024, "01.01.00", 2000},
+        {2026, "01.01.76", 1976}, {2026, "01.01.75", 2075}, {2026, "01.01.99", 1999},
+        {2050, "01.01.00", 2000}, {2051, "01.01.00", 2100}, {2051, "01.01.01", 2001},
+        {1975, "01.01.25", 1925}, {1975, "01.01.24", 2024},
+    };
+    for (const auto& c : cases) {
+        const FixedClock clock(c.currentYear, 6, 1);
+        const double expected = readDate(std::string("01.01.") + std::to_string(c.expectedYear),
+                                         test::russianSettings(), clock);
+        EXPECT_EQ(readDate(c.text, test::russianSettings(), clock), expected)
+            << c.text << " in " << c.currentYear;
+    }
+}
+
+TEST(DateReader, OtherSeparatorsAndOrders) {
+    const FixedClock clock(2024, 12, 14);
+    const RegionalSettings english = test::englishSettings();
+    expectReads(english, clock, {"12/14/2024", 45640});
+    expectReads(english, clock, {"12/14", 45640});
+    expectReads(english, clock, {"12/14/24", 45640});
+    expectReads(english, clock, {"14.12.2024", kFail, true});
+    expectReads(english, clock, {"14/12/2024", kFail, true});
+
+    const RegionalSettings dotMonthFirst{'.', "MM.dd.yyyy", '.', 50};
+    expectReads(dotMonthFirst, clock, {"01.02.2024", 45293});  // 2 January
+    expectReads(dotMonthFirst, clock, {"14.12.2024", kFail, true});
+
+    const RegionalSettings iso{'-', "yyyy-MM-dd", '.', 50};
+    expectReads(iso, clock, {"2024-12-14", 45640});
+    expectReads(iso, clock, {"24-12-14", 45640});
+    expectReads(iso, clock, {"12-14", 45640});  // two numbers: month, day
+    expectReads(iso, clock, {"14.12.2024", kFail, true});
+}
+
+TEST(DateReader, MessageQuotesTheWholeTextAndLongTextsFailFast) {
+    const FixedClock clock(2024, 12, 14);
+    const std::string huge(1 << 20, '0');  // a megabyte of leading zeros
+    expectReads(test::russianSettings(), clock, {(huge + "14.12.2024").c_str(), 45640});
+    expectReads(test::russianSettings(), clock, {(std::string(1 << 20, '7')).c_str(), kFail, true});
+}
+
+}  // namespace
+}  // namespace calc

@@ -1,0 +1,162 @@
+#include "calc/calc.h"
+#include "test_clock.h"
+
+#include <cfenv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <limits>
+#include <random>
+
+namespace calc {
+namespace {
+
+const RegionalSettings kComma = test::russianSettings();
+const RegionalSettings kDot = test::englishSettings();
+
+struct Case {
+    std::string text;
+    long double comma;  // the value under ",", or NaN for a failure
+    long double dot;    // the value under "."
+};
+
+constexpr long double kFails = std::numeric_limits<long double>::quiet_NaN();
+
+void expectReads(const std::string& text, const RegionalSettings& settings, long double expected) {
+    SCOPED_TRACE("'" + text + "' with '" + settings.decimalSeparator + "'");
+    if (!std::isnan(expected)) {
+        EXPECT_EQ(readNumber(text, settings), expected);
+        return;
+    }
+    try {
+        readNumber(text, settings);
+        ADD_FAILURE() << "read without failure";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(std::string(e.what()), "'" + text + "' is not a valid floating point value");
+    }
+}
+
+TEST(NumberReader, UnderBothDecimalSeparators) {
+    const Case cases[] = {
+        {"0", 0, 0},
+        {"1,5", 1.5L, kFails},
+        {"1.5", kFails, 1.5L},
+        {" 7 ", 7, 7},
+        {"-3", -3, -3},
+        {"+3", 3, 3},
+        {"1e3", 1000, 1000},
+        {"1E+3", 1000, 1000},
+        {"1,5e-1", 15 / 100.0L, kFails},
+        {"45640", 45640, 45640},
+        {"1e", 1, 1},
+        {"1e+", 1, 1},
+        {"5,", 5, kFails},
+        {",5", 0.5L, kFails},
+        {",", 0, kFails},
+        {".", kFails, 0},
+        {"1e-4999", 0, 0},
+        {"0e4999", 0, 0},  // the exponent's four digits are taken
+        {"1e4999", kFails, kFails},  // ... but the value is beyond range
+        {"1e5000", kFails, kFails},
+        {"0e5000", kFails, kFails},  // a fifth exponent digit is never taken
+        {"0e0000000000499", 0, 0},  // leading zeros in the exponent are free
+        {"-0", -0.0L, -0.0L},
+        {"", kFails, kFails},
+        {"   ", kFails, kFails},
+        {"1 000", kFails, kFails},
+        {"abc", kFails, kFails},
+        {"-", kFails, kFails},
+        {"+", kFails, kFails},
+        {"- 3", kFails, kFails},
+        {"1 e3", kFails, kFails},
+        {"\t1", kFails, kFails},
+        {"0x10", kFails, kFails},
+        {"e5", kFails, kFails},
+        {"1e5e", kFails, kFails},
+        {"--1", kFails, kFails},
+        {"1,5,", kFails, kFails},
+        {"inf", kFails, kFails},
+        {"nan", kFails, kFails},
+        {"1\xD0\xB5", kFails, kFails},  // a Cyrillic "е" is no exponent
+    };
+    for (const auto& c : cases) {
+        expectReads(c.text, kComma, c.comma);
+        expectReads(c.text, kDot, c.dot);
+    }
+}
+
+TEST(NumberReader, EdgesOfTheExtendedRange) {
+    EXPECT_EQ(readNumber("1e500", kDot), 1e500L);
+    EXPECT_EQ(readNumber("1.18973149535723176502e4932", kDot),
+              std::numeric_limits<long double>::max());
+    EXPECT_EQ(readNumber("1.189731495357231765053e4932", kDot),  // just below the tie
+              std::numeric_limits<long double>::max());
+    expectReads("1.189731495357231765054e4932", kDot, kFails);  // rounds up past the largest
+    EXPECT_EQ(readNumber("3.6451995318824746025e-4951", kDot),
+              std::numeric_limits<long double>::denorm_min());
+    EXPECT_EQ(readNumber("1e-4952", kDot), 0);
+}
+
+TEST(NumberReader, NarrowingToDouble) {
+    EXPECT_EQ(narrowToDouble(readNumber("1e-400", kDot)), 0.0);
+    EXPECT_EQ(narrowToDouble(readNumber("1e300", kDot)), 1e300);
+    EXPECT_EQ(narrowToDouble(readNumber("0.1", kDot)), 0.1);
+    EXPECT_THROW(narrowToDouble(readNumber("1e400", kDot)), EMathError);
+    EXPECT_THROW(narrowToDouble(readNumber("-1e309", kDot)), EMathError);
+}
+
+// Reads any text in time linear in its length, and long digit strings still
+// round correctly.
+TEST(NumberReader, MegabyteTexts) {
+    const std::string zeros(1 << 20, '0');
+    EXPECT_EQ(readNumber(zeros + "1", kDot), 1);
+    EXPECT_EQ(readNumber("0." + zeros + "1", kDot), 0);
+    EXPECT_EQ(readNumber("1" + std::string(4900, '0') + "e-4900", kDot), 1);
+    EXPECT_EQ(readNumber("0." + std::string(4900, '0') + "1e4901", kDot), 1);
+    expectReads(std::string(1 << 20, '9'), kDot, kFails);
+    expectReads(zeros + "x", kDot, kFails);
+    // Long digit strings on either side of the tie 1 + 2^-64 between 1 and
+    // the next long double up from it.
+    const long double above = 1 + std::numeric_limits<long double>::epsilon();
+    EXPECT_EQ(readNumber("1.00000000000000000005421010862428" + zeros + "1", kDot), above);
+    EXPECT_EQ(readNumber("1.00000000000000000005421010862427" + zeros + "1", kDot), 1);
+}
+
+// Random decimal texts read as the C library reads them in the "C" locale,
+// which rounds correctly.
+TEST(NumberReader, AgreesWithTheCLibraryOnRandomTexts) {
+    std::mt19937_64 random(20241214);
+    std::uniform_int_distribution<int> digitCount(1, 40);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> exponent(-4980, 4960);
+    std::uniform_int_distribution<int> smallExponent(-30, 30);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        const int n = digitCount(random);
+        for (int k = 0; k < n; ++k) text += static_cast<char>('0' + digit(random));
+        if (i % 3 == 0) text.insert(text.size() / 2, ".");
+        text += "e" + std::to_string(i % 2 ? smallExponent(random) : exponent(random));
+        const long double expected = std::strtold(text.c_str(), nullptr);
+        if (std::isinf(expected)) {
+            expectReads(text, kDot, kFails);
+        } else {
+            ASSERT_EQ(readNumber(text, kDot), expected) << text;
+        }
+    }
+}
+
+TEST(NumberReader, LeavesTheFloatingPointEnvironmentAsItFoundIt) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    ASSERT_EQ(std::fesetround(FE_UPWARD), 0);
+    EXPECT_EQ(narrowToDouble(readNumber("0.1", kDot)), 0.1);         // rounded to nearest
+    EXPECT_EQ(readNumber("1e-4999", kDot), 0);                        // underflow
+    EXPECT_THROW(readNumber("1e4999", kDot), EConvertError);          // overflow
+    EXPECT_EQ(readNumber("123456789012345678901234567890", kDot), 123456789012345678901234567890.0L);
+    EXPECT_EQ(std::fegetround(), FE_UPWARD);
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+    std::fesetround(FE_TONEAREST);
+}
+
+}  // namespace
+}  // namespace calc

@@ -1,0 +1,57 @@
+// TMaskEdit: a one-line edit field. Without an input mask it is a plain edit
+// whose text is exactly what was typed. With a mask (the date fields use
+// "00.00.0000;_": eight optional digits, fixed dots, "_" shown for an empty
+// position) it is a fixed-form field:
+// - fieldText() has one character per position, a blank for each empty one
+//   (QLineEdit::text() drops them);
+// - setFieldText() splits the text at the mask's separators and pads or cuts
+//   each part on the left to its width, so " 1. 1.2024" stays right-aligned;
+// - typing overwrites the highlighted position; a separator typed before the
+//   next separator jumps past it; any other rejected key beeps;
+// - entering by Tab or Shift+Tab selects everything, so the first digit
+//   typed clears the field;
+// - Escape puts back the text the field had when it got the focus.
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+class TMaskEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit TMaskEdit(QWidget* parent = nullptr);
+
+    bool isMasked() const;
+
+    // Masked: one character per position, blanks where nothing is entered.
+    // Plain: the text as typed.
+    QString fieldText() const;
+
+    // Masked: the parts between separators, each padded with blanks or cut on
+    // the left to its width; only digits are kept, anything else is a blank.
+    // Plain: the text as given.
+    void setFieldText(const QString& text);
+
+signals:
+    // A key the field refused; it has beeped and changed nothing.
+    void keyRejected();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    // The editable stretches of the mask between its literal separators.
+    struct Layout {
+        QList<int> widths;       // one per part, e.g. 2, 2, 4
+        QString separators;      // between the parts, e.g. ".."
+        QChar blank = u' ';      // shown for an empty position
+    };
+    Layout layout() const;
+    void reject();
+    // Moves past the next separator `key` from the cursor, if there is one.
+    bool jumpPastSeparator(QChar key);
+
+    QString textAtFocusIn_;
+};
