@@ -1,0 +1,108 @@
+#include "ui/Unit1.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include <algorithm>
+#include <utility>
+
+TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      clock_(clock),
+      readSettings_(std::move(readSettings)),
+      settings_(readSettings_()) {
+    setupUi(this);
+    for (TLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8}) {
+        label->fitCaption();
+    }
+    // Enter, Escape and Space are the window's keys wherever the focus is.
+    for (QWidget* control : std::initializer_list<QWidget*>{Button1, Button2, MaskEdit1,
+                                                            MaskEdit2, MaskEdit3, MaskEdit4}) {
+        control->installEventFilter(this);
+    }
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    Button1->setFocus();  // first in tab order
+    FormCreate();
+}
+
+void TForm1::FormCreate() {
+    setWindowTitle(QGuiApplication::applicationDisplayName());
+    MaskEdit1->setFieldText(
+        QString::fromStdString(calc::writeDate("dd.mm.yyyy", calc::currentDateTime(clock_))));
+    MaskEdit2->setFieldText(MaskEdit1->fieldText());
+    MaskEdit3->setFieldText(MaskEdit1->fieldText());
+    MaskEdit4->setFieldText(QStringLiteral("0"));
+}
+
+void TForm1::Button1Click() { calc::calculate(*this, settings_, clock_); }
+
+void TForm1::Button2Click() { calc::zeroReference(*this, settings_, clock_); }
+
+TMaskEdit* TForm1::edit(calc::Field field) const {
+    switch (field) {
+    case calc::Field::FirstDate: return MaskEdit1;
+    case calc::Field::SecondDate: return MaskEdit2;
+    case calc::Field::StartDate: return MaskEdit3;
+    case calc::Field::Increment: return MaskEdit4;
+    }
+    return MaskEdit4;
+}
+
+std::string TForm1::fieldText(calc::Field field) const {
+    return edit(field)->fieldText().toStdString();
+}
+
+void TForm1::setFieldText(calc::Field field, const std::string& text) {
+    edit(field)->setFieldText(QString::fromStdString(text));
+}
+
+void TForm1::setResult(calc::Result result, const std::string& text) {
+    TLabel* label = result == calc::Result::Difference ? Label4 : Label8;
+    label->setCaption(QString::fromStdString(text));
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool plain = (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                                Qt::AltModifier)) == Qt::NoModifier;
+        if (enter && plain) {
+            // The default button answers Enter, unless the other button has
+            // the focus. The focus stays where it is.
+            (watched == Button2 ? Button2 : Button1)->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange) {
+        settings_ = readSettings_();
+    }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        centreOnScreen();
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm1::centreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->geometry();
+    const QSize size = frameGeometry().size();
+    move(std::max(area.left(), area.left() + (area.width() - size.width()) / 2),
+         std::max(area.top(), area.top() + (area.height() - size.height()) / 2));
+}

@@ -1,0 +1,54 @@
+// The main window. It passes the field texts to the calculation core and
+// shows what comes back: the handlers hold no arithmetic, they only run the
+// core's commands, which read MaskEdit1..MaskEdit4 and write Label4 and
+// Label8 through the calc::CalculatorForm interface implemented here.
+// The controls and their properties come from Unit1.ui; the platform pieces
+// (TMaskEdit, TLabel, TApplication) give them the behaviour of the window.
+#pragma once
+
+#include "ui_Unit1.h"
+
+#include "calc/calc.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+class TForm1 : public QWidget, public Ui::TForm1, public calc::CalculatorForm {
+    Q_OBJECT
+
+public:
+    // Where the regional settings come from: read at creation and again
+    // whenever the toolkit announces a change of locale.
+    using SettingsSource = std::function<calc::RegionalSettings()>;
+
+    // The clock must outlive the window.
+    TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* parent = nullptr);
+
+    const calc::RegionalSettings& regionalSettings() const { return settings_; }
+
+    // calc::CalculatorForm
+    std::string fieldText(calc::Field field) const override;
+    void setFieldText(calc::Field field, const std::string& text) override;
+    void setResult(calc::Result result, const std::string& text) override;
+
+    // Handlers.
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    TMaskEdit* edit(calc::Field field) const;
+    void centreOnScreen();
+
+    const calc::Clock& clock_;
+    SettingsSource readSettings_;
+    calc::RegionalSettings settings_;
+    bool shownBefore_ = false;
+};

@@ -1,0 +1,34 @@
+#include "ui/display_check.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <string_view>
+
+std::optional<std::string> missingDisplayMessage(int argc, char** argv) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-platform" || argument == "--platform") {
+            return std::nullopt;
+        }
+    }
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const bool needsServer = platform.isEmpty() || platform.startsWith(u"xcb") ||
+                             platform.startsWith(u"wayland");
+    if (!needsServer || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        return std::nullopt;
+    }
+    return std::string(
+        "sutomer: there is no graphical display to open the window on\n"
+        "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+        "Start it from a desktop session, or on a virtual X server:\n"
+        "    xvfb-run -a sutomer\n"
+        "(Debian package xvfb).\n");
+#else
+    (void)argc;
+    (void)argv;
+    return std::nullopt;
+#endif
+}

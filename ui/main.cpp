@@ -1,0 +1,23 @@
+// The program's entry: sets the application title, creates the main window
+// and runs the message loop until the window is closed.
+#include "ui/Unit1.h"
+#include "ui/application.h"
+#include "ui/display_check.h"
+
+#include "calc/calc.h"
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    if (const auto problem = missingDisplayMessage(argc, argv)) {
+        std::fputs(problem->c_str(), stderr);
+        return 1;
+    }
+    TApplication application(argc, argv);
+    application.setTitle(QStringLiteral("Сутомер"));
+
+    const calc::SystemClock clock;
+    TForm1 Form1(clock, calc::systemRegionalSettings);
+    Form1.show();
+    return application.exec();
+}

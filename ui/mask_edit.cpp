@@ -1,0 +1,174 @@
+#include "ui/mask_edit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace {
+
+// Characters of a Qt input mask that stand for one editable position.
+constexpr QStringView kPositionChars = u"AaNnXx90Dd#HhBb";
+// Characters that only change case or mode and take no position.
+constexpr QStringView kModifierChars = u"<>![]{}";
+
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+}  // namespace
+
+TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {}
+
+bool TMaskEdit::isMasked() const { return !inputMask().isEmpty(); }
+
+TMaskEdit::Layout TMaskEdit::layout() const {
+    // inputMask() gives the mask and its blank character, e.g. "00.00.0000;_".
+    const QString full = inputMask();
+    const qsizetype semicolon = full.lastIndexOf(u';');
+    const QString mask = semicolon < 0 ? full : full.left(semicolon);
+
+    Layout result;
+    if (semicolon >= 0 && semicolon + 1 < full.size()) {
+        result.blank = full.at(semicolon + 1);
+    }
+    int width = 0;
+    for (qsizetype i = 0; i < mask.size(); ++i) {
+        const QChar c = mask.at(i);
+        if (kModifierChars.contains(c)) {
+            continue;
+        }
+        if (kPositionChars.contains(c)) {
+            ++width;
+            continue;
+        }
+        // A literal separator; "\" makes the next character one too.
+        const QChar literal = (c == u'\\' && i + 1 < mask.size()) ? mask.at(++i) : c;
+        result.widths.append(width);
+        result.separators.append(literal);
+        width = 0;
+    }
+    result.widths.append(width);
+    return result;
+}
+
+QString TMaskEdit::fieldText() const {
+    if (!isMasked()) {
+        return text();
+    }
+    QString shown = displayText();
+    const QChar blank = layout().blank;
+    if (blank != u' ') {
+        shown.replace(blank, u' ');
+    }
+    return shown;
+}
+
+void TMaskEdit::setFieldText(const QString& text) {
+    if (!isMasked()) {
+        setText(text);
+        return;
+    }
+    const Layout parts = layout();
+    QString shown;
+    qsizetype from = 0;
+    for (qsizetype part = 0; part < parts.widths.size(); ++part) {
+        // The part runs to its separator; the last one takes the rest.
+        qsizetype to = text.size();
+        if (part < parts.separators.size()) {
+            const qsizetype found = text.indexOf(parts.separators.at(part), from);
+            if (found >= 0) {
+                to = found;
+            }
+        }
+        const int width = parts.widths.at(part);
+        QString piece = text.mid(from, to - from).right(width);
+        for (QChar& c : piece) {
+            if (!isAsciiDigit(c)) {
+                c = parts.blank;
+            }
+        }
+        shown += QString(width - piece.size(), parts.blank) + piece;
+        if (part < parts.separators.size()) {
+            shown += parts.separators.at(part);
+        }
+        from = std::min(to + 1, text.size());
+    }
+    // The mask takes a full-width text with blanks in place as it stands.
+    setText(shown);
+}
+
+bool TMaskEdit::jumpPastSeparator(QChar key) {
+    const Layout parts = layout();
+    const int from = hasSelectedText() ? selectionStart() : cursorPosition();
+    int separatorAt = 0;
+    for (qsizetype part = 0; part < parts.separators.size(); ++part) {
+        separatorAt += parts.widths.at(part);
+        if (parts.separators.at(part) == key) {
+            // Typing the separator just passed (the cursor moves past it on
+            // its own after the part's last digit) changes nothing.
+            if (separatorAt == from - 1) {
+                return true;
+            }
+            if (separatorAt >= from) {
+                deselect();
+                setCursorPosition(separatorAt + 1);
+                return true;
+            }
+        }
+        ++separatorAt;
+    }
+    return false;
+}
+
+void TMaskEdit::reject() {
+    QApplication::beep();
+    emit keyRejected();
+}
+
+void TMaskEdit::keyPressEvent(QKeyEvent* event) {
+    if (!isMasked()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (fieldText() != textAtFocusIn_) {
+            setFieldText(textAtFocusIn_);
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QString typed = event->text();
+    const bool commandKey =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (typed.size() != 1 || !typed.at(0).isPrint() || commandKey) {
+        // Editing and moving keys: Delete and Backspace blank positions in
+        // place, the arrows move; the mask keeps the form.
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QChar key = typed.at(0);
+    event->accept();
+    if (isAsciiDigit(key)) {
+        if (hasSelectedText() || cursorPosition() < maxLength()) {
+            QLineEdit::keyPressEvent(event);
+        } else {
+            reject();
+        }
+        return;
+    }
+    if (!jumpPastSeparator(key)) {
+        reject();
+    }
+}
+
+void TMaskEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    textAtFocusIn_ = fieldText();
+    const Qt::FocusReason reason = event->reason();
+    if (isMasked() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                       reason == Qt::ShortcutFocusReason)) {
+        selectAll();
+    }
+}
