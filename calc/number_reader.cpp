@@ -1,10 +1,13 @@
 #include "calc/calc.h"
+#include "calc/exact_compare.h"
 #include "calc/float_env.h"
 #include "calc/quad.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace calc {
@@ -22,6 +25,7 @@ struct Decimal {
     int significantDigits = 0;  // [0, kMaxDigits]
     std::int64_t exponent = 0;  // bounded by the text's length + 5000
     bool truncated = false;
+    detail::DecimalDigits digits{};  // all of them, for deciding near ties
 };
 
 // 33 decimal digits stay below 2^113, so the mantissa converts to Quad exactly.
@@ -46,15 +50,15 @@ public:
             d.negative = true;
             ++pos_;
         }
-        bool mantissaSeen = false;
-        while (pos_ < text_.size() && isDigit(text_[pos_])) {
-            addDigit(d, text_[pos_++], false);
-            mantissaSeen = true;
-        }
+        const std::size_t integerStart = pos_;
+        while (pos_ < text_.size() && isDigit(text_[pos_])) addDigit(d, text_[pos_++], false);
+        d.digits.integer = text_.substr(integerStart, pos_ - integerStart);
+        bool mantissaSeen = pos_ > integerStart;
         if (peek(separator_)) {
-            ++pos_;
+            const std::size_t fractionStart = ++pos_;
             mantissaSeen = true;
             while (pos_ < text_.size() && isDigit(text_[pos_])) addDigit(d, text_[pos_++], true);
+            d.digits.fraction = text_.substr(fractionStart, pos_ - fractionStart);
         }
         if (!mantissaSeen) return std::nullopt;
         if (peek('e') || peek('E')) {
@@ -99,6 +103,7 @@ private:
         }
         if (pos_ < text_.size() && isDigit(text_[pos_])) return false;
         d.exponent += negative ? -value : value;
+        d.digits.exponent = negative ? -value : value;
         return true;
     }
 
@@ -115,6 +120,43 @@ constexpr long double kExactPowers[] = {
     1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 constexpr std::int64_t kMaxExactPower = 27;
 
+// A long double as significand × 2^exponent, exactly; infinity counts as
+// 2^16384, the value that an overflowing rounding stands for.
+struct Binary {
+    std::uint64_t significand;
+    int exponent;
+};
+
+Binary binaryOf(long double value) {
+    if (std::isinf(value)) return {std::uint64_t{1} << 63, 16384 - 63};
+    int exponent = 0;
+    const long double fraction = std::frexp(value, &exponent);  // [0.5, 1) or 0
+    return {static_cast<std::uint64_t>(std::ldexp(fraction, 64)), exponent - 64};
+}
+
+// Whether a long double's last significand bit is 0 (subnormals have their
+// last bit at 2^-16445).
+bool isEven(long double value) {
+    if (value == 0) return true;
+    if (std::isinf(value)) return false;
+    const Binary b = binaryOf(value);
+    const int lastBit = std::max(b.exponent, std::numeric_limits<long double>::min_exponent - 64);
+    return ((b.significand >> (lastBit - b.exponent)) & 1) == 0;
+}
+
+// The one of two neighbouring long doubles that the decimal rounds to, when
+// it lies too close to the tie between them for Quad arithmetic to tell.
+long double nearerOf(const Decimal& d, long double below, long double above) {
+    const Binary lo = binaryOf(below);
+    const Binary hi = binaryOf(above);
+    const int exponent = below == 0 ? hi.exponent : std::min(lo.exponent, hi.exponent);
+    const UInt128 loPart = below == 0 ? 0 : UInt128{lo.significand} << (lo.exponent - exponent);
+    const UInt128 sum = loPart + (UInt128{hi.significand} << (hi.exponent - exponent));
+    const int order = detail::compareExact(d.digits, sum, exponent - 1);  // against the tie
+    if (order != 0) return order < 0 ? below : above;
+    return isEven(below) ? below : above;
+}
+
 // The magnitude rounded to long double; infinity when it is beyond range.
 long double magnitude(const Decimal& d) {
     if (d.mantissa == 0) return 0;
@@ -125,10 +167,16 @@ long double magnitude(const Decimal& d) {
         return d.exponent >= 0 ? m * kExactPowers[d.exponent] : m / kExactPowers[-d.exponent];
     }
     // Dropped digits that were not all zero put the value strictly between
-    // two mantissas; half a unit keeps it off both and off any tie.
+    // two mantissas; half a unit stands for them.
     Quad m = static_cast<Quad>(d.mantissa);
     if (d.truncated) m += 0.5;
-    return static_cast<long double>(detail::scaleByPowerOfTen(m, d.exponent));
+    const Quad value = detail::scaleByPowerOfTen(m, d.exponent);
+    // The Quad value is within 2^-100 of the exact one; where a slack far
+    // wider than that still rounds alike, the rounding is certain.
+    const Quad slack = Quad(1) / static_cast<Quad>(UInt128{1} << 90);
+    const auto below = static_cast<long double>(value * (1 - slack));
+    const auto above = static_cast<long double>(value * (1 + slack));
+    return below == above ? below : nearerOf(d, below, above);
 }
 
 }  // namespace

@@ -118,9 +118,16 @@ TEST(NumberReader, MegabyteTexts) {
     expectReads(zeros + "x", kDot, kFails);
     // Long digit strings on either side of the tie 1 + 2^-64 between 1 and
     // the next long double up from it.
-    const long double above = 1 + std::numeric_limits<long double>::epsilon();
-    EXPECT_EQ(readNumber("1.00000000000000000005421010862428" + zeros + "1", kDot), above);
+    const long double epsilon = std::numeric_limits<long double>::epsilon();
+    EXPECT_EQ(readNumber("1.00000000000000000005421010862428" + zeros + "1", kDot), 1 + epsilon);
     EXPECT_EQ(readNumber("1.00000000000000000005421010862427" + zeros + "1", kDot), 1);
+    // The exact ties go to the even neighbour; any later digit tips them.
+    const std::string tie = "1.0000000000000000000542101086242752217003726400434970855712890625";
+    EXPECT_EQ(readNumber(tie, kDot), 1);
+    EXPECT_EQ(readNumber(tie + zeros, kDot), 1);
+    EXPECT_EQ(readNumber(tie + zeros + "1", kDot), 1 + epsilon);
+    EXPECT_EQ(readNumber("1.0000000000000000001626303258728256651011179201304912567138671875", kDot),
+              1 + 2 * epsilon);
 }
 
 // Random decimal texts read as the C library reads them in the "C" locale,
