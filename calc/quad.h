@@ -1,6 +1,7 @@
 // 113-bit binary floating point for the slow paths of the number texts: with
-// 49 bits more than long double, a value scaled by a power of ten here rounds
-// to the right long double (or decimal digit) except within 2^-105 of a tie.
+// 49 bits more than long double, a value scaled by a power of ten here is
+// within about 2^-105 of the exact one, so it rounds to the right long double
+// (or decimal digit) unless it lies that close to a tie.
 #pragma once
 
 #include <cstdint>
