@@ -1,0 +1,91 @@
+// The Calculate command over four arbitrary field texts (the input split at
+// line breaks; missing ones are empty). It ends with each label holding "=",
+// one of its row's messages or a result of the right form, or it throws
+// EMathError after writing the difference and leaving the shifted date. The
+// date fields read the same whatever the user's date format, so English
+// settings with the same decimal separator give the same captions.
+#include "fuzz/fuzz_check.h"
+#include "fuzz/string_form.h"
+
+namespace {
+
+using calc::Field;
+using calc::Result;
+
+struct Outcome {
+    std::array<std::string, 2> results;
+    std::string failure;  // what() of the exception that left the command, if any
+};
+
+Outcome run(const std::array<std::string, 4>& fields, const calc::RegionalSettings& settings) {
+    fuzz::StringForm form;
+    form.fields = fields;
+    const calc::Clock& clock = fuzz::kClocks[1];  // 14.12.2024
+    Outcome outcome;
+    try {
+        calc::calculate(form, settings, clock);
+    } catch (const calc::EMathError& e) {
+        outcome.failure = e.what();
+        if (outcome.failure.empty()) outcome.failure = "(empty message)";
+    }
+    outcome.results = form.results;
+    return outcome;
+}
+
+bool isDigits(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// "= N дней" with N a whole number of at most seven digits.
+bool isDifference(std::string_view s) {
+    constexpr std::string_view prefix = "= ", suffix = " дней";
+    if (!s.starts_with(prefix) || !s.ends_with(suffix)) return false;
+    std::string_view n = s.substr(prefix.size(), s.size() - prefix.size() - suffix.size());
+    if (n.starts_with('-')) n.remove_prefix(1);
+    return isDigits(n) && n.size() <= 7 && (n.size() == 1 || n[0] != '0');
+}
+
+// "= DD.MM.YYYY", the year with four or five digits.
+bool isShiftedDate(std::string_view s) {
+    return (s.size() == 12 || s.size() == 13) && s.starts_with("= ") && s[4] == '.' &&
+           s[7] == '.' && isDigits(s.substr(2, 2)) && isDigits(s.substr(5, 2)) &&
+           isDigits(s.substr(8));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
+    const std::string_view input = fuzz::asText(data, size);
+    std::array<std::string, 4> fields;
+    std::size_t start = 0;
+    for (std::string& field : fields) {
+        if (start > input.size()) break;
+        const std::size_t end = std::min(input.find('\n', start), input.size());
+        field = input.substr(start, end - start);
+        start = end + 1;
+    }
+
+    const Outcome russian = run(fields, fuzz::kRussian);
+    const std::string& difference = russian.results[0];
+    const std::string& shifted = russian.results[1];
+    const std::string context = "difference '" + difference + "', shifted '" + shifted + "'";
+
+    const bool firstRowFailed =
+        difference == "1 дата неверно записана!" || difference == "2 дата неверно записана!";
+    FUZZ_CHECK(firstRowFailed || isDifference(difference), input, context);
+    if (firstRowFailed || !russian.failure.empty()) {
+        FUZZ_CHECK(shifted == "=", input, context + ", " + russian.failure);
+    }
+    FUZZ_CHECK(firstRowFailed || shifted == "Дата неверно записана!" ||
+                   shifted == "Приращение неверно записано!" || isShiftedDate(shifted) ||
+                   !russian.failure.empty(),
+               input, context);
+
+    calc::RegionalSettings english = fuzz::kEnglish;
+    english.decimalSeparator = fuzz::kRussian.decimalSeparator;
+    const Outcome other = run(fields, english);
+    FUZZ_CHECK(other.results == russian.results && other.failure == russian.failure, input,
+               context + "; under English settings '" + other.results[0] + "', '" +
+                   other.results[1] + "' " + other.failure);
+    return 0;
+}
