@@ -3,6 +3,7 @@
 #include "ui/main_icon.h"
 
 #include <QMessageBox>
+#include <QPointer>
 
 #include <exception>
 
@@ -37,7 +38,13 @@ std::string TApplication::withFullStop(std::string message) {
 }
 
 void TApplication::showFailure(const std::string& message) {
+    // The box belongs to no window; afterwards the window that was active
+    // gets the keyboard back, with its focus where it was.
+    const QPointer<QWidget> active = activeWindow();
     QMessageBox box(QMessageBox::Critical, title(),
                     QString::fromStdString(withFullStop(message)), QMessageBox::Ok);
     box.exec();
+    if (active != nullptr) {
+        active->activateWindow();
+    }
 }

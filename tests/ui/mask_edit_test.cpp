@@ -1,0 +1,216 @@
+// The masked date field: its ten-character text, the split-and-pad rule of
+// assignment, and the typing rules (overwrite, ".", Delete and Backspace,
+// select-all on Tab, Escape, beeps), each against the mask the window uses.
+#include "ui/mask_edit.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTestEventList>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+const QString kDateMask = QStringLiteral("00.00.0000;_");
+
+}  // namespace
+
+class MaskEditTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void emptyFieldReadsAsBlanks();
+    void assignment_data();
+    void assignment();
+    void plainFieldKeepsTextAsGiven();
+    void typing_data();
+    void typing();
+    void tabSelectsAllSoFirstDigitClears();
+    void escapeRestoresTextAtFocusIn();
+
+private:
+    std::unique_ptr<QWidget> window_;
+    QLineEdit* before_ = nullptr;  // where Tab comes from
+    TMaskEdit* edit_ = nullptr;
+    TMaskEdit* plain_ = nullptr;
+};
+
+void MaskEditTest::init() {
+    window_ = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(window_.get());
+    before_ = new QLineEdit(window_.get());
+    edit_ = new TMaskEdit(window_.get());
+    edit_->setInputMask(kDateMask);
+    plain_ = new TMaskEdit(window_.get());
+    layout->addWidget(before_);
+    layout->addWidget(edit_);
+    layout->addWidget(plain_);
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void MaskEditTest::cleanup() { window_.reset(); }
+
+void MaskEditTest::emptyFieldReadsAsBlanks() {
+    QVERIFY(edit_->isMasked());
+    QCOMPARE(edit_->displayText(), QStringLiteral("__.__.____"));
+    QCOMPARE(edit_->fieldText(), QStringLiteral("  .  .    "));
+}
+
+void MaskEditTest::assignment_data() {
+    QTest::addColumn<QString>("assigned");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("full date unchanged") << "14.12.2024" << "14.12.2024";
+    QTest::newRow("short parts padded on the left") << "1.1.2024" << "_1._1.2024";
+    QTest::newRow("leading blanks kept") << " 1. 1.2024" << "_1._1.2024";
+    QTest::newRow("trailing blanks kept") << "1 .1 .2024" << "1_.1_.2024";
+    QTest::newRow("two-digit year") << "12.12.24" << "12.12.__24";
+    QTest::newRow("long parts cut on the left") << "123.4567.12345" << "23.67.2345";
+    QTest::newRow("missing parts empty") << "14" << "14.__.____";
+    QTest::newRow("empty text") << "" << "__.__.____";
+    QTest::newRow("blank field text") << "  .  .    " << "__.__.____";
+    QTest::newRow("non-digits blank") << "1a.b2.20x4" << "1_._2.20_4";
+    QTest::newRow("other digits blank") << QStringLiteral("١٢.12.2024") << "__.12.2024";
+}
+
+void MaskEditTest::assignment() {
+    QFETCH(QString, assigned);
+    QFETCH(QString, shown);
+    edit_->setFieldText(assigned);
+    QCOMPARE(edit_->displayText(), shown);
+    QString text = shown;
+    QCOMPARE(edit_->fieldText(), text.replace(u'_', u' '));
+}
+
+void MaskEditTest::plainFieldKeepsTextAsGiven() {
+    QVERIFY(!plain_->isMasked());
+    const QString text = QStringLiteral("  1,5e3 _. ") + QString(300, u'9');
+    plain_->setFieldText(text);
+    QCOMPARE(plain_->fieldText(), text);
+    plain_->setFocus();
+    plain_->end(false);
+    QTest::keyClicks(plain_, QStringLiteral("x."));
+    QCOMPARE(plain_->fieldText(), text + QStringLiteral("x."));
+}
+
+void MaskEditTest::typing_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QTestEventList>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("cursorAfter");
+    QTest::addColumn<int>("beeps");
+
+    auto keys = [](const QString& text) {
+        QTestEventList events;
+        events.addKeyClicks(text);
+        return events;
+    };
+    auto key = [](Qt::Key k) {
+        QTestEventList events;
+        events.addKeyClick(k);
+        return events;
+    };
+
+    QTest::newRow("digit overwrites and moves on")
+        << "14.12.2024" << 0 << keys("2") << "24.12.2024" << 1 << 0;
+    QTest::newRow("digits run past the dot")
+        << "14.12.2024" << 1 << keys("59") << "15.92.2024" << 4 << 0;
+    QTest::newRow("dot in the day part jumps to the month")
+        << "14.12.2024" << 0 << keys(".") << "14.12.2024" << 3 << 0;
+    QTest::newRow("dot in the month part jumps to the year")
+        << "14.12.2024" << 4 << keys(".") << "14.12.2024" << 6 << 0;
+    QTest::newRow("dot in the year part beeps")
+        << "14.12.2024" << 7 << keys(".") << "14.12.2024" << 7 << 1;
+    QTest::newRow("dot right after a dot changes nothing")
+        << "14.12.2024" << 3 << keys(".") << "14.12.2024" << 3 << 0;
+    QTest::newRow("short parts with dots")
+        << "" << 0 << keys("1.1.2024") << "1_.1_.2024" << 10 << 0;
+    QTest::newRow("full date typed with its dots")
+        << "" << 0 << keys("14.12.2024") << "14.12.2024" << 10 << 0;
+    QTest::newRow("letter beeps") << "14.12.2024" << 0 << keys("a") << "14.12.2024" << 0 << 1;
+    QTest::newRow("blank beeps") << "14.12.2024" << 0 << keys(" ") << "14.12.2024" << 0 << 1;
+    QTest::newRow("other separator beeps")
+        << "14.12.2024" << 0 << keys("/-,") << "14.12.2024" << 0 << 3;
+    QTest::newRow("digit at the end beeps")
+        << "14.12.2024" << 10 << keys("5") << "14.12.2024" << 10 << 1;
+    QTest::newRow("Delete blanks without shifting")
+        << "14.12.2024" << 0 << key(Qt::Key_Delete) << "_4.12.2024" << 0 << 0;
+    QTest::newRow("Backspace blanks without shifting")
+        << "14.12.2024" << 7 << key(Qt::Key_Backspace) << "14.12._024" << 6 << 0;
+    QTest::newRow("Backspace after a dot blanks before it")
+        << "14.12.2024" << 3 << key(Qt::Key_Backspace) << "1_.12.2024" << 1 << 0;
+    QTest::newRow("arrows move without changing")
+        << "14.12.2024" << 0 << key(Qt::Key_Right) << "14.12.2024" << 1 << 0;
+}
+
+void MaskEditTest::typing() {
+    QFETCH(QString, start);
+    QFETCH(int, cursor);
+    QFETCH(QTestEventList, keys);
+    QFETCH(QString, shown);
+    QFETCH(int, cursorAfter);
+    QFETCH(int, beeps);
+
+    edit_->setFieldText(start);
+    edit_->setFocus(Qt::MouseFocusReason);
+    edit_->setCursorPosition(cursor);
+    QVERIFY(!edit_->hasSelectedText());
+    QSignalSpy rejected(edit_, &TMaskEdit::keyRejected);
+
+    keys.simulate(edit_);
+    QCOMPARE(edit_->displayText(), shown);
+    QCOMPARE(edit_->cursorPosition(), cursorAfter);
+    QCOMPARE(rejected.count(), beeps);
+}
+
+void MaskEditTest::tabSelectsAllSoFirstDigitClears() {
+    edit_->setFieldText(QStringLiteral("14.12.2024"));
+    before_->setFocus();
+    QTest::keyClick(before_, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), edit_);
+    QCOMPARE(edit_->selectedText(), edit_->displayText());
+
+    QTest::keyClick(edit_, Qt::Key_3);
+    QCOMPARE(edit_->displayText(), QStringLiteral("3_.__.____"));
+
+    // Shift+Tab into the field selects it all as well.
+    plain_->setFocus();
+    QTest::keyClick(plain_, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), edit_);
+    QVERIFY(edit_->hasSelectedText());
+    QTest::keyClick(edit_, Qt::Key_Delete);
+    QCOMPARE(edit_->fieldText(), QStringLiteral("  .  .    "));
+}
+
+void MaskEditTest::escapeRestoresTextAtFocusIn() {
+    edit_->setFieldText(QStringLiteral("14.12.2024"));
+    edit_->setFocus(Qt::MouseFocusReason);
+    edit_->setCursorPosition(0);
+    QTest::keyClicks(edit_, QStringLiteral("0101"));
+    QTest::keyClick(edit_, Qt::Key_Delete);
+    QCOMPARE(edit_->displayText(), QStringLiteral("01.01._024"));
+
+    QTest::keyClick(edit_, Qt::Key_Escape);
+    QCOMPARE(edit_->fieldText(), QStringLiteral("14.12.2024"));
+
+    // The text to go back to is the one the field had when it got the focus
+    // this time, not an earlier one.
+    before_->setFocus();
+    edit_->setFieldText(QStringLiteral(" 1. 1.2000"));
+    edit_->setFocus(Qt::MouseFocusReason);
+    edit_->setCursorPosition(9);
+    QTest::keyClicks(edit_, QStringLiteral("7"));
+    QTest::keyClick(edit_, Qt::Key_Escape);
+    QCOMPARE(edit_->fieldText(), QStringLiteral(" 1. 1.2000"));
+}
+
+QTEST_MAIN(MaskEditTest)
+#include "mask_edit_test.moc"

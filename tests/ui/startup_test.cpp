@@ -1,0 +1,195 @@
+// Start-up pieces: the application object's title and its handling of a
+// failure that leaves an event handler, and the check for a display made
+// before the application object exists.
+#include "ui/application.h"
+#include "ui/display_check.h"
+
+#include "calc/calc.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Throws from its event handler, as a command does when it fails.
+class FailingObject : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) {
+            throw calc::EMathError("Arithmetic overflow");
+        }
+        return QObject::event(event);
+    }
+};
+
+// Sets or clears an environment variable for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value) : name_(name) {
+        had_ = qEnvironmentVariableIsSet(name);
+        old_ = qgetenv(name);
+        if (value.isNull()) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value);
+        }
+    }
+    ~ScopedEnv() {
+        if (had_) {
+            qputenv(name_, old_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    bool had_ = false;
+    QByteArray old_;
+};
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void titleNamesWindows();
+    void fullStop_data();
+    void fullStop();
+    void failureLeavingHandlerIsShownAndProgramGoesOn();
+    void missingDisplay_data();
+    void missingDisplay();
+};
+
+void StartupTest::titleNamesWindows() {
+    auto* application = qobject_cast<TApplication*>(qApp);
+    QVERIFY(application != nullptr);
+    application->setTitle(QStringLiteral("Сутомер"));
+    QCOMPARE(application->title(), QStringLiteral("Сутомер"));
+    QVERIFY(!QApplication::windowIcon().isNull());
+}
+
+void StartupTest::fullStop_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("letter") << "Invalid floating point operation"
+                            << "Invalid floating point operation.";
+    QTest::newRow("Cyrillic letter") << "Ошибка" << "Ошибка.";
+    QTest::newRow("digit") << "at 45640" << "at 45640.";
+    QTest::newRow("slash sorts above") << "a/" << "a/.";
+    QTest::newRow("full stop already") << "Done." << "Done.";
+    QTest::newRow("exclamation sorts below") << "Стоп!" << "Стоп!";
+    QTest::newRow("hyphen sorts below") << "a-" << "a-";
+    QTest::newRow("blank sorts below") << "a " << "a ";
+    QTest::newRow("empty") << "" << "";
+}
+
+void StartupTest::fullStop() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(QString::fromStdString(TApplication::withFullStop(message.toStdString())), shown);
+}
+
+void StartupTest::failureLeavingHandlerIsShownAndProgramGoesOn() {
+    auto* application = qobject_cast<TApplication*>(qApp);
+    QVERIFY(application != nullptr);
+    application->setTitle(QStringLiteral("Сутомер"));
+
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    qsizetype buttons = 0;
+    QTimer::singleShot(0, application, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->buttons().size();
+        box->button(QMessageBox::Ok)->click();
+    });
+
+    FailingObject failing;
+    QEvent event(QEvent::User);
+    QCOMPARE(QCoreApplication::sendEvent(&failing, &event), false);
+    QCOMPARE(title, QStringLiteral("Сутомер"));
+    QCOMPARE(text, QStringLiteral("Arithmetic overflow."));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, 1);
+
+    // Posted events still flow afterwards.
+    bool delivered = false;
+    QTimer::singleShot(0, application, [&] { delivered = true; });
+    QCoreApplication::processEvents();
+    QVERIFY(delivered);
+}
+
+void StartupTest::missingDisplay_data() {
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<QByteArray>("platform");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("missing");
+
+    const QByteArray unset;
+    QTest::newRow("nothing set") << unset << unset << unset << QStringList() << true;
+    QTest::newRow("empty DISPLAY") << QByteArray("") << unset << unset << QStringList() << true;
+    QTest::newRow("xcb without DISPLAY")
+        << unset << unset << QByteArray("xcb") << QStringList() << true;
+    QTest::newRow("DISPLAY") << QByteArray(":0") << unset << unset << QStringList() << false;
+    QTest::newRow("WAYLAND_DISPLAY")
+        << unset << QByteArray("wayland-0") << unset << QStringList() << false;
+    QTest::newRow("offscreen platform")
+        << unset << unset << QByteArray("offscreen") << QStringList() << false;
+    QTest::newRow("-platform argument")
+        << unset << unset << unset << QStringList{"-platform", "vnc"} << false;
+}
+
+void StartupTest::missingDisplay() {
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, wayland);
+    QFETCH(QByteArray, platform);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, missing);
+
+    const ScopedEnv displayEnv("DISPLAY", display);
+    const ScopedEnv waylandEnv("WAYLAND_DISPLAY", wayland);
+    const ScopedEnv platformEnv("QT_QPA_PLATFORM", platform);
+    std::vector<std::string> storage{"sutomer"};
+    for (const QString& argument : arguments) {
+        storage.push_back(argument.toStdString());
+    }
+    std::vector<char*> argv;
+    for (std::string& argument : storage) {
+        argv.push_back(argument.data());
+    }
+
+    const auto message = missingDisplayMessage(static_cast<int>(argv.size()), argv.data());
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    QCOMPARE(message.has_value(), missing);
+    if (missing) {
+        QVERIFY(message->find("xvfb-run") != std::string::npos);
+    }
+#else
+    Q_UNUSED(missing);
+    QVERIFY(!message.has_value());
+#endif
+}
+
+int main(int argc, char* argv[]) {
+    TApplication application(argc, argv);
+    StartupTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "startup_test.moc"
