@@ -1,0 +1,235 @@
+// Each operation of the core beside what a C++ developer would otherwise call
+// for it, in one run, and the whole Calculate command. Prints Google
+// Benchmark's report on stderr and the figures as table rows on stdout.
+//   core_bench [--benchmark_filter=...] [--benchmark_repetitions=N]
+#include "bench/figure_table.h"
+#include "calc/calc.h"
+#include "fuzz/string_form.h"
+#include "tests/calc/test_clock.h"
+
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+namespace {
+
+using namespace std::chrono;
+
+const calc::RegionalSettings kRussian = calc::test::russianSettings();
+const calc::RegionalSettings kEnglish = calc::test::englishSettings();
+const calc::test::FixedClock kClock(2024, 12, 14);
+
+// Eight inputs per operation, taken in turn, so that no single text is timed.
+constexpr std::array<const char*, 8> kDateTexts = {
+    "14.12.2024", "01.01.2025", "29.02.2024", "31.12.9999",
+    "01.01.0001", "13.11.2024", "07.07.1977", "30.12.1899"};
+constexpr std::array<double, 8> kDayNumbers = {45640, 45658, 45351, 2958465,
+                                               -693593, 45609, 28313, 0};
+// "." as decimal point, so that the C library reads them in the "C" locale.
+constexpr std::array<const char*, 8> kNumberTexts = {
+    "0", "31", "-14", "0.5", "45640", "1.5e-1", "123456.789", "-0.25"};
+constexpr std::array<long double, 8> kDifferences = {45640, -366, 31, 0, 3652058, -1, 7, 100000};
+constexpr std::array<long double, 8> kFractions = {0.5L, -0.25L, 3.14159265358979L, 1e-5L,
+                                                   1234567890123456.0L, 45640.5L, 1e300L,
+                                                   -2.5e-300L};
+
+template <typename T, std::size_t N>
+const T& next(const std::array<T, N>& inputs, std::size_t& i) {
+    return inputs[i++ % N];
+}
+
+// 30.12.1899 is day 0, 01.01.1970 day 25569.
+constexpr sys_days kDayZero = sys_days{1899y / December / 30};
+constexpr long kUnixEpochDay = 25569;
+
+// ------------------------------------------------------------ date reader
+
+void readDateOurs(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(calc::readDate(next(kDateTexts, i), kRussian, kClock));
+}
+
+// sscanf for the three numbers, std::chrono for the check and the day count.
+void readDateSscanf(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        int d = 0, m = 0, y = 0;
+        double dayNumber = -1e9;
+        if (std::sscanf(next(kDateTexts, i), "%d.%d.%d", &d, &m, &y) == 3) {
+            const year_month_day date{year{y}, month{static_cast<unsigned>(m)},
+                                      day{static_cast<unsigned>(d)}};
+            if (date.ok()) dayNumber = static_cast<double>((sys_days{date} - kDayZero).count());
+        }
+        benchmark::DoNotOptimize(dayNumber);
+    }
+}
+
+// strptime for the fields, timegm for the day count.
+void readDateStrptime(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        std::tm tm{};
+        double dayNumber = -1e9;
+        const char* end = strptime(next(kDateTexts, i), "%d.%m.%Y", &tm);
+        if (end != nullptr && *end == '\0') {
+            dayNumber = static_cast<double>(timegm(&tm) / 86400 + kUnixEpochDay);
+        }
+        benchmark::DoNotOptimize(dayNumber);
+    }
+}
+
+// ------------------------------------------------------------ date writer
+
+void writeDateOurs(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(calc::writeDate("dd.mm.yyyy", next(kDayNumbers, i)));
+}
+
+// gmtime_r for the fields, strftime for the text.
+void writeDateStrftime(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto seconds = static_cast<std::time_t>(next(kDayNumbers, i) - kUnixEpochDay) * 86400;
+        std::tm tm{};
+        gmtime_r(&seconds, &tm);
+        char text[32];
+        const std::size_t n = std::strftime(text, sizeof text, "%d.%m.%Y", &tm);
+        benchmark::DoNotOptimize(std::string(text, n));
+    }
+}
+
+// ---------------------------------------------------------- number reader
+
+void readNumberOurs(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(calc::readNumber(next(kNumberTexts, i), kEnglish));
+}
+
+void readNumberStrtold(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const char* text = next(kNumberTexts, i);
+        char* end = nullptr;
+        long double value = std::strtold(text, &end);
+        if (*end != '\0') value = -1;
+        benchmark::DoNotOptimize(value);
+    }
+}
+
+void readNumberFromChars(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::string_view text = next(kNumberTexts, i);
+        long double value = 0;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) value = -1;
+        benchmark::DoNotOptimize(value);
+    }
+}
+
+// ---------------------------------------------------------- number writer
+
+// Whole numbers, as the program writes them (differences, today's number),
+// or values with fractions and exponents.
+const std::array<long double, 8>& numbers(const benchmark::State& state) {
+    return state.range(0) == 0 ? kDifferences : kFractions;
+}
+
+void writeNumberOurs(benchmark::State& state) {
+    const auto& values = numbers(state);
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(calc::writeNumber(next(values, i), kRussian));
+}
+
+void writeNumberSnprintf(benchmark::State& state) {
+    const auto& values = numbers(state);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        char text[64];
+        const int n = std::snprintf(text, sizeof text, "%.15Lg", next(values, i));
+        benchmark::DoNotOptimize(std::string(text, static_cast<std::size_t>(n)));
+    }
+}
+
+void writeNumberToChars(benchmark::State& state) {
+    const auto& values = numbers(state);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        char text[64];
+        const auto result =
+            std::to_chars(text, text + sizeof text, next(values, i), std::chars_format::general, 15);
+        benchmark::DoNotOptimize(std::string(text, result.ptr));
+    }
+}
+
+// ------------------------------------------------------------- commands
+
+// A typical row: the fields as the user leaves them, both rows computed.
+void calculateTypical(benchmark::State& state) {
+    fuzz::StringForm form;
+    form.fields = {"14.12.2024", "13.11.2024", "14.12.2024", "31"};
+    for (auto _ : state) {
+        calc::calculate(form, kRussian, kClock);
+        benchmark::DoNotOptimize(form.results);
+    }
+}
+
+// 1 MB pasted into the increment field: all digits, so the reader takes every
+// one before the value proves too large, and the message quotes it all.
+void calculatePaste(benchmark::State& state) {
+    fuzz::StringForm form;
+    form.fields = {"14.12.2024", "13.11.2024", "14.12.2024", std::string(1 << 20, '7')};
+    for (auto _ : state) {
+        calc::calculate(form, kRussian, kClock);
+        if (form.results[1] != "Приращение неверно записано!") state.SkipWithError("paste was not refused");
+    }
+}
+
+}  // namespace
+
+BENCHMARK(readDateOurs)->Name("read_date/ours");
+BENCHMARK(readDateSscanf)->Name("read_date/sscanf+chrono");
+BENCHMARK(readDateStrptime)->Name("read_date/strptime+timegm");
+BENCHMARK(writeDateOurs)->Name("write_date/ours");
+BENCHMARK(writeDateStrftime)->Name("write_date/gmtime+strftime");
+BENCHMARK(readNumberOurs)->Name("read_number/ours");
+BENCHMARK(readNumberStrtold)->Name("read_number/strtold");
+BENCHMARK(readNumberFromChars)->Name("read_number/from_chars");
+BENCHMARK(writeNumberOurs)->Name("write_number/ours")->Arg(0)->Arg(1);
+BENCHMARK(writeNumberSnprintf)->Name("write_number/snprintf")->Arg(0)->Arg(1);
+BENCHMARK(writeNumberToChars)->Name("write_number/to_chars")->Arg(0)->Arg(1);
+BENCHMARK(calculateTypical)->Name("calculate/typical");
+BENCHMARK(calculatePaste)->Name("calculate/paste_1mb")->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    bench::TimeRecorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    benchmark::Shutdown();
+
+    // The C library counterparts carry the target; the C++ library's are
+    // shown beside them.
+    bench::printRows(
+        recorder,
+        {
+            {"date reader / sscanf + chrono", "read_date/ours", "read_date/sscanf+chrono", 0.5},
+            {"date reader / strptime + timegm", "read_date/ours", "read_date/strptime+timegm", 0.5},
+            {"date writer / gmtime_r + strftime", "write_date/ours", "write_date/gmtime+strftime", 0.5},
+            {"number reader / strtold", "read_number/ours", "read_number/strtold", 0.5},
+            {"number reader / std::from_chars", "read_number/ours", "read_number/from_chars", 0},
+            {"number writer, whole numbers / snprintf %.15Lg", "write_number/ours/0", "write_number/snprintf/0", 0.5},
+            {"number writer, fractions / snprintf %.15Lg", "write_number/ours/1", "write_number/snprintf/1", 0.5},
+            {"number writer, whole numbers / std::to_chars", "write_number/ours/0", "write_number/to_chars/0", 0},
+            {"number writer, fractions / std::to_chars", "write_number/ours/1", "write_number/to_chars/1", 0},
+        },
+        {
+            {"Calculate command, typical row", "calculate/typical", 1e3},
+            {"Calculate command, 1 MB pasted increment refused", "calculate/paste_1mb", 10e6},
+        });
+    return 0;
+}

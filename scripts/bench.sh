@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the core's benchmarks in build/bench (release with debug info, as the
+# program is built) and runs them briefly. Google Benchmark's report goes to
+# stderr; the figures come out on stdout as rows of the table that
+# scripts/figures.sh prints. Arguments go to the benchmark program, e.g.
+#   scripts/bench.sh --benchmark_filter=read_number
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build/bench
+jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUTOMER_BUILD_BENCH=ON \
+  -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j "$jobs" --target core_bench >/dev/null
+
+# The median of five short runs of each: the machine is shared.
+"$build/bench/core_bench" --benchmark_min_time=0.1 --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true "$@"
