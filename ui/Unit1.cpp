@@ -1,5 +1,7 @@
 #include "ui/Unit1.h"
 
+#include "ui/application.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -23,8 +25,10 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
                                                             MaskEdit2, MaskEdit3, MaskEdit4}) {
         control->installEventFilter(this);
     }
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { TApplication::runHandler([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { TApplication::runHandler([this] { Button2Click(); }); });
     Button1->setFocus();  // first in tab order
     FormCreate();
 }

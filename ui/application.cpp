@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
-#include <exception>
+#include <utility>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("sutomer"));
@@ -18,14 +18,31 @@ QString TApplication::title() const { return applicationDisplayName(); }
 void TApplication::setTitle(const QString& title) { setApplicationDisplayName(title); }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
+    bool handled = false;
+    ++dispatchDepth_;
     try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& failure) {
-        showFailure(failure.what());
+        handled = QApplication::notify(receiver, event);
     } catch (...) {
-        showFailure("Unknown failure");
+        pendingFailure_ = std::current_exception();
     }
-    return false;
+    --dispatchDepth_;
+    if (pendingFailure_) {
+        showFailure(std::exchange(pendingFailure_, nullptr));
+    }
+    return handled;
+}
+
+void TApplication::runHandler(const std::function<void()>& handler) {
+    auto* application = qobject_cast<TApplication*>(QCoreApplication::instance());
+    if (application == nullptr || application->dispatchDepth_ == 0) {
+        handler();
+        return;
+    }
+    try {
+        handler();
+    } catch (...) {
+        application->pendingFailure_ = std::current_exception();
+    }
 }
 
 std::string TApplication::withFullStop(std::string message) {
@@ -35,6 +52,18 @@ std::string TApplication::withFullStop(std::string message) {
         message += '.';
     }
     return message;
+}
+
+void TApplication::showFailure(const std::exception_ptr& failure) {
+    std::string message;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& known) {
+        message = known.what();
+    } catch (...) {
+        message = "Unknown failure";
+    }
+    showFailure(message);
 }
 
 void TApplication::showFailure(const std::string& message) {

@@ -1,13 +1,20 @@
 // TApplication: the application object. Its title names the program in the
-// task bar and in every window caption, and it is where a failure that no
-// event handler caught ends up: Qt cannot carry an exception through its
-// event loop, so every event is dispatched inside a handler that shows the
-// failure in a message box and lets the program go on.
+// task bar and in every window caption, and it shows the failures that no
+// event handler caught: a message box, after which the program goes on.
+//
+// Qt cannot carry an exception through its event loop, and Debian's Qt
+// Widgets is built without exception support, so a failure unwinding
+// through its frames would skip their clean-up. Event handlers therefore run
+// inside runHandler(), which keeps a failure instead of letting it unwind;
+// notify() shows it as soon as the dispatch of the event that ran the
+// handler has ended. notify() also catches whatever else leaves a dispatch.
 #pragma once
 
 #include <QApplication>
 #include <QString>
 
+#include <exception>
+#include <functional>
 #include <string>
 
 class TApplication : public QApplication {
@@ -21,6 +28,11 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // Runs an event handler. During the dispatch of an event, a failure that
+    // leaves the handler is kept and shown when the dispatch ends; outside
+    // any dispatch, or without a TApplication, it goes on to the caller.
+    static void runHandler(const std::function<void()>& handler);
+
     // Shows a failure's message in a modal message box: stop icon, one OK
     // button, the title as its caption. Returns when the user has closed it.
     void showFailure(const std::string& message);
@@ -28,4 +40,10 @@ public:
     // The message as the box shows it: with "." appended when the message is
     // not empty and its last character sorts above ".".
     static std::string withFullStop(std::string message);
+
+private:
+    void showFailure(const std::exception_ptr& failure);
+
+    int dispatchDepth_ = 0;
+    std::exception_ptr pendingFailure_;
 };

@@ -16,15 +16,28 @@
 
 namespace {
 
-// Throws from its event handler, as a command does when it fails.
+[[noreturn]] void failingCommand() { throw calc::EMathError("Arithmetic overflow"); }
+
+// Fails in its event handler, as a command does: run as the window runs its
+// handlers, or straight from the event's dispatch.
 class FailingObject : public QObject {
 public:
+    explicit FailingObject(bool asHandler) : asHandler_(asHandler) {}
+
     bool event(QEvent* event) override {
-        if (event->type() == QEvent::User) {
-            throw calc::EMathError("Arithmetic overflow");
+        if (event->type() != QEvent::User) {
+            return QObject::event(event);
         }
-        return QObject::event(event);
+        if (asHandler_) {
+            TApplication::runHandler(failingCommand);
+        } else {
+            failingCommand();
+        }
+        return true;
     }
+
+private:
+    bool asHandler_;
 };
 
 // Sets or clears an environment variable for one scope.
@@ -64,7 +77,9 @@ private slots:
     void titleNamesWindows();
     void fullStop_data();
     void fullStop();
+    void failureLeavingHandlerIsShownAndProgramGoesOn_data();
     void failureLeavingHandlerIsShownAndProgramGoesOn();
+    void failureOutsideDispatchGoesToCaller();
     void missingDisplay_data();
     void missingDisplay();
 };
@@ -99,7 +114,14 @@ void StartupTest::fullStop() {
     QCOMPARE(QString::fromStdString(TApplication::withFullStop(message.toStdString())), shown);
 }
 
+void StartupTest::failureLeavingHandlerIsShownAndProgramGoesOn_data() {
+    QTest::addColumn<bool>("asHandler");
+    QTest::newRow("from a handler") << true;
+    QTest::newRow("from the dispatch") << false;
+}
+
 void StartupTest::failureLeavingHandlerIsShownAndProgramGoesOn() {
+    QFETCH(bool, asHandler);
     auto* application = qobject_cast<TApplication*>(qApp);
     QVERIFY(application != nullptr);
     application->setTitle(QStringLiteral("Сутомер"));
@@ -118,9 +140,9 @@ void StartupTest::failureLeavingHandlerIsShownAndProgramGoesOn() {
         box->button(QMessageBox::Ok)->click();
     });
 
-    FailingObject failing;
+    FailingObject failing(asHandler);
     QEvent event(QEvent::User);
-    QCOMPARE(QCoreApplication::sendEvent(&failing, &event), false);
+    QCOMPARE(QCoreApplication::sendEvent(&failing, &event), asHandler);
     QCOMPARE(title, QStringLiteral("Сутомер"));
     QCOMPARE(text, QStringLiteral("Arithmetic overflow."));
     QCOMPARE(icon, QMessageBox::Critical);
@@ -131,6 +153,11 @@ void StartupTest::failureLeavingHandlerIsShownAndProgramGoesOn() {
     QTimer::singleShot(0, application, [&] { delivered = true; });
     QCoreApplication::processEvents();
     QVERIFY(delivered);
+}
+
+void StartupTest::failureOutsideDispatchGoesToCaller() {
+    QVERIFY_THROWS_EXCEPTION(calc::EMathError, TApplication::runHandler(failingCommand));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
 void StartupTest::missingDisplay_data() {
