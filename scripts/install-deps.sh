@@ -14,7 +14,7 @@ test_packages=(
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   locales
-  x11-utils xdotool desktop-file-utils
+  x11-utils xdotool desktop-file-utils libx11-dev
 )
 
 case "${1:-}" in

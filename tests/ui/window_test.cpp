@@ -64,6 +64,7 @@ private slots:
     void escapeClosesNothing_data();
     void escapeClosesNothing();
     void tabWrapsAround();
+    void arrowsMoveFocusOnlyFromButtons();
     void failedReadKeepsOtherLabel_data();
     void failedReadKeepsOtherLabel();
     void labelFitsCaptionWithLeftEdgeFixed();
@@ -250,6 +251,20 @@ void WindowTest::tabWrapsAround() {
     QCOMPARE(QApplication::focusWidget(), order.last());
     pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), order.at(order.size() - 2));
+}
+
+void WindowTest::arrowsMoveFocusOnlyFromButtons() {
+    pressKey(Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), form_->Button2);
+    pressKey(Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), form_->Button1);
+
+    focus(form_->MaskEdit1);
+    form_->MaskEdit1->setCursorPosition(0);
+    pressKey(Qt::Key_Right);
+    pressKey(Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), form_->MaskEdit1);
+    QCOMPARE(form_->MaskEdit1->cursorPosition(), 1);
 }
 
 void WindowTest::failedReadKeepsOtherLabel_data() {
