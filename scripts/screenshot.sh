@@ -23,16 +23,11 @@ export QT_QPA_PLATFORM=xcb
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-window=
-for _ in $(seq 300); do
-  window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
-  [[ -n $window ]] && break
-  sleep 0.2
-done
-if [[ -z $window ]]; then
-  echo "screenshot.sh: the window did not appear" >&2
+source tests/ui/x_window.sh
+window=$(wait_for_window "$title" "$pid") || {
+  echo "screenshot.sh: the window did not show" >&2
   exit 1
-fi
+}
 # Let the first paint reach the server before the picture is taken.
 sleep 1
 "$build/tests/ui/grab_window" "$window" "$output"

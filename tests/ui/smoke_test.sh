@@ -30,22 +30,12 @@ export QT_QPA_PLATFORM=xcb
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-# Wait for the window: up to about a minute for a slow start, then fail.
-window=
-for _ in $(seq 300); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL: the program ended before showing its window" >&2
-    wait "$pid" || true
-    exit 1
-  fi
-  window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
-  [[ -n $window ]] && break
-  sleep 0.2
-done
-if [[ -z $window ]]; then
-  echo "FAIL: no visible window titled $title" >&2
+source "$(dirname "$0")/x_window.sh"
+window=$(wait_for_window "$title" "$pid") || {
+  echo "FAIL: no window" >&2
+  wait "$pid" || true
   exit 1
-fi
+}
 xwininfo -id "$window" | grep -q 'Map State: IsViewable' || {
   echo "FAIL: window $window is not viewable" >&2
   exit 1
