@@ -3,14 +3,17 @@
 // before the application object exists.
 #include "ui/application.h"
 #include "ui/display_check.h"
+#include "ui/main_icon.h"
 
 #include "calc/calc.h"
 
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,6 +78,7 @@ class StartupTest : public QObject {
 
 private slots:
     void titleNamesWindows();
+    void iconIs32By32In16ColoursWithTransparency();
     void fullStop_data();
     void fullStop();
     void failureLeavingHandlerIsShownAndProgramGoesOn_data();
@@ -90,6 +94,27 @@ void StartupTest::titleNamesWindows() {
     application->setTitle(QStringLiteral("Сутомер"));
     QCOMPARE(application->title(), QStringLiteral("Сутомер"));
     QVERIFY(!QApplication::windowIcon().isNull());
+}
+
+void StartupTest::iconIs32By32In16ColoursWithTransparency() {
+    const QImage icon = mainIconImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(icon.size(), QSize(32, 32));
+    std::set<QRgb> colours;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            const QRgb pixel = icon.pixel(x, y);
+            QVERIFY2(qAlpha(pixel) == 0 || qAlpha(pixel) == 255, "a mask, not a blend");
+            if (qAlpha(pixel) != 0) {
+                colours.insert(pixel);
+            }
+        }
+    }
+    QVERIFY(colours.size() <= 15);  // and transparency: 16 in all
+    for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(31, 31)}) {
+        QCOMPARE(qAlpha(icon.pixel(corner)), 0);
+    }
+    QVERIFY(colours.count(qRgb(0x00, 0x80, 0x80)) == 1);  // teal
+    QVERIFY(colours.count(qRgb(0xFF, 0xFF, 0x00)) == 1);  // yellow
 }
 
 void StartupTest::fullStop_data() {
