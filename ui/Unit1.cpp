@@ -20,7 +20,8 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
     for (TLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8}) {
         label->fitCaption();
     }
-    // Enter, Escape and Space are the window's keys wherever the focus is.
+    // Enter belongs to the window wherever the focus is (eventFilter). Escape
+    // needs nothing: a plain window, unlike a dialog, does not close on it.
     for (QWidget* control : std::initializer_list<QWidget*>{Button1, Button2, MaskEdit1,
                                                             MaskEdit2, MaskEdit3, MaskEdit4}) {
         control->installEventFilter(this);
@@ -92,6 +93,8 @@ void TForm1::changeEvent(QEvent* event) {
     }
 }
 
+// Centred at the first showing only; later showings leave the window where
+// the user put it.
 void TForm1::showEvent(QShowEvent* event) {
     if (!shownBefore_) {
         shownBefore_ = true;
