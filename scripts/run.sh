@@ -6,12 +6,12 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh run
 
-cmake --preset default >/dev/null
-cmake --build --preset default --target sutomer -j "$(nproc)"
+cmake --preset run >/dev/null
+cmake --build --preset run --target sutomer -j "$(nproc)"
 
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
   cat >&2 <<'MESSAGE'
-The program is built (build/default/ui/sutomer), but there is no graphical
+The program is built (build/run/ui/sutomer), but there is no graphical
 display to show its window on: neither DISPLAY nor WAYLAND_DISPLAY is set.
 Run this from a desktop session, or give it a virtual X server:
 
@@ -21,4 +21,4 @@ Run this from a desktop session, or give it a virtual X server:
 MESSAGE
   exit 1
 fi
-exec build/default/ui/sutomer
+exec build/run/ui/sutomer
