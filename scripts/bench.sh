@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 build=build/bench
 jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUTOMER_BUILD_BENCH=ON \
-  -DBUILD_TESTING=OFF >/dev/null
+  -DSUTOMER_BUILD_UI=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target core_bench >/dev/null
 
 # The median of five short runs of each: the machine is shared.

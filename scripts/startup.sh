@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Measures the program's start-up against a bare Qt Widgets window with one
+# label built in the same tree (bench/bare_window.cpp): the time from start to
+# the window shown (mapped and painted on the screen) and the peak resident
+# memory, on a private Xvfb server, the two programs started in turn. Prints
+# two rows of the table that scripts/figures.sh prints (medians; ratio ours /
+# bare; target at most 1.15).
+#   scripts/startup.sh [runs of each, default 15]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${1:-15}
+build=build/bench
+jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUTOMER_BUILD_BENCH=ON \
+  -DSUTOMER_BUILD_UI=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j "$jobs" --target sutomer bare_window window_watch >/dev/null
+
+work=$(mktemp -d)
+# -noreset: the server would otherwise restart, refusing connections for a
+# moment, each time the last program closes.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
+  2>"$work/xvfb.log" &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 100); do
+  [[ -s $work/display ]] && break
+  sleep 0.1
+done
+[[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; echo "startup: Xvfb did not start" >&2; exit 1; }
+
+export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+unset WAYLAND_DISPLAY
+mkdir -m 700 "$work/runtime"
+
+watch() {
+  local line
+  line=$("$build/bench/window_watch" "$1" 2>>"$work/programs.log")
+  [[ ${line##* } == 0 ]] || { echo "startup: $1 ended with exit code ${line##* }" >&2; exit 1; }
+  echo "$line" >>"$2"
+}
+
+# One start of each to warm the caches, then turn and turn about.
+watch "$build/ui/sutomer" /dev/null
+watch "$build/bench/bare_window" /dev/null
+for _ in $(seq "$runs"); do
+  watch "$build/ui/sutomer" "$work/ours"
+  watch "$build/bench/bare_window" "$work/bare"
+done
+
+# median FILE COLUMN
+median() { awk -v c="$2" '{print $c}' "$1" | sort -g | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
+
+row() {  # figure ours bare unit scale
+  awk -v f="$1" -v o="$2" -v b="$3" -v u="$4" -v s="$5" 'BEGIN {
+    r = o / b
+    printf "| %s | %.1f %s | %.1f %s | %.2f | ≤ 1.15 | %s |\n", f, o / s, u, b / s, u, r, (r <= 1.15) ? "pass" : "FAIL"
+  }'
+}
+row "start-up to window shown / bare Qt window" "$(median "$work/ours" 2)" "$(median "$work/bare" 2)" ms 1
+row "peak memory / bare Qt window" "$(median "$work/ours" 3)" "$(median "$work/bare" 3)" MiB 1024
