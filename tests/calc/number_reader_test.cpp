@@ -154,14 +154,17 @@ TEST(NumberReader, AgreesWithTheCLibraryOnRandomTexts) {
 }
 
 TEST(NumberReader, LeavesTheFloatingPointEnvironmentAsItFoundIt) {
+    // A flag the caller had raised stays; the conversions' own do not show.
     std::feclearexcept(FE_ALL_EXCEPT);
+    std::feraiseexcept(FE_DIVBYZERO);
     ASSERT_EQ(std::fesetround(FE_UPWARD), 0);
     EXPECT_EQ(narrowToDouble(readNumber("0.1", kDot)), 0.1);         // rounded to nearest
     EXPECT_EQ(readNumber("1e-4999", kDot), 0);                        // underflow
     EXPECT_THROW(readNumber("1e4999", kDot), EConvertError);          // overflow
     EXPECT_EQ(readNumber("123456789012345678901234567890", kDot), 123456789012345678901234567890.0L);
     EXPECT_EQ(std::fegetround(), FE_UPWARD);
-    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_DIVBYZERO);
+    std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_TONEAREST);
 }
 
