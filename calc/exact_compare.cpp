@@ -41,7 +41,7 @@ public:
 
     void shiftLeft(std::uint64_t bits) {
         if (limbs_.empty()) return;
-        const std::size_t whole = bits / 32;
+        const auto whole = static_cast<std::size_t>(bits / 32);
         const unsigned part = bits % 32;
         if (part != 0) {
             std::uint32_t carry = 0;
