@@ -1,7 +1,10 @@
 #include "calc/calc.h"
 #include "test_clock.h"
 
+#include <array>
 #include <cstdlib>
+#include <ctime>
+#include <string_view>
 #include <gtest/gtest.h>
 
 namespace calc {
@@ -53,7 +56,54 @@ TEST(Clock, SystemClockGivesAValidDate) {
     EXPECT_NO_THROW(today(SystemClock()));
 }
 
-#ifndef _WIN32
+// The clock's fields against the C library's local time, read just before
+// and just after it: a field taken from the wrong place or the wrong zone
+// shows here.
+TEST(Clock, SystemClockAgreesWithTheCLibrary) {
+    const auto fields = [](std::time_t time) {
+        const std::tm local = *std::localtime(&time);
+        return std::array{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                          local.tm_hour,        local.tm_min,     local.tm_sec};
+    };
+    const auto before = fields(std::time(nullptr));
+    const LocalTime now = SystemClock().now();
+    const auto after = fields(std::time(nullptr));
+    const std::array clock{now.year, now.month, now.day, now.hour, now.minute, now.second};
+    EXPECT_LE(before, clock);
+    EXPECT_LE(clock, after);
+}
+
+#ifdef _WIN32
+// A Windows process keeps the user's locale it started with (Wine takes it
+// from LC_ALL), so ctest starts each of these alone under its locale; run
+// under any other, they skip.
+bool startedUnder(std::string_view locale) {
+    const char* value = std::getenv("LC_ALL");
+    return value != nullptr && value == locale;
+}
+
+TEST(SystemSettings, Russian) {
+    if (!startedUnder("ru_RU.UTF-8")) GTEST_SKIP() << "needs LC_ALL=ru_RU.UTF-8 from the start";
+    const RegionalSettings s = systemRegionalSettings();
+    EXPECT_EQ(s.dateSeparator, '.');
+    EXPECT_EQ(s.shortDateFormat, "dd.MM.yyyy");
+    EXPECT_EQ(s.dateOrder(), DateOrder::DayMonthYear);
+    EXPECT_EQ(s.decimalSeparator, ',');
+    EXPECT_EQ(readDate("14.12.2024", s, test::FixedClock(2024, 12, 14)), 45640);
+    EXPECT_EQ(readNumber("2,5", s), 2.5L);
+}
+
+TEST(SystemSettings, English) {
+    if (!startedUnder("en_US.UTF-8")) GTEST_SKIP() << "needs LC_ALL=en_US.UTF-8 from the start";
+    const RegionalSettings s = systemRegionalSettings();
+    EXPECT_EQ(s.dateSeparator, '/');
+    EXPECT_EQ(s.shortDateFormat, "M/d/yyyy");  // not the fallback m/d/yy
+    EXPECT_EQ(s.dateOrder(), DateOrder::MonthDayYear);
+    EXPECT_EQ(s.decimalSeparator, '.');
+    EXPECT_EQ(readDate("12/14/2024", s, test::FixedClock(2024, 12, 14)), 45640);
+    EXPECT_THROW(readNumber("2,5", s), EConvertError);
+}
+#else
 // The user's locale comes from the environment, as a session would set it.
 class SystemSettings : public testing::Test {
 protected:
