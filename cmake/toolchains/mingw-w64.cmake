@@ -10,9 +10,11 @@ set(CMAKE_C_COMPILER ${MINGW_TRIPLE}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${MINGW_TRIPLE}-windres)
 
-# Libraries and headers only from the target's tree, never the host's;
-# programs (the compilers, windres) from the host.
-set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_TRIPLE})
+# Libraries and headers only from the target's trees, never the host's;
+# programs (the compilers, windres) from the host. A folder given with
+# -DCMAKE_FIND_ROOT_PATH=... (a Qt for Windows, say) is searched too.
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${MINGW_TRIPLE})
+list(REMOVE_DUPLICATES CMAKE_FIND_ROOT_PATH)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
