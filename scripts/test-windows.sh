@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The core on Windows: builds it and its tests for 64-bit Windows with
-# MinGW-w64 and runs the tests through ctest under Wine; then builds them for
-# 32-bit Windows, to prove that they compile and link there. 32-bit Windows
-# programs cannot run on these machines, not even under Wine, so those are
-# never started.
+# The core on Windows: builds it and its tests for 32-bit Windows, to prove
+# that they compile and link there (32-bit Windows programs cannot run on
+# these machines, not even under Wine, so those are never started); then
+# builds them for 64-bit Windows with MinGW-w64 and runs the tests through
+# ctest under Wine, whose summary ends the output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +12,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
 
 jobs=2
+
+cmake --preset mingw32
+cmake --build --preset mingw32 -j "$jobs"
 
 cmake --preset mingw64
 cmake --build --preset mingw64 -j "$jobs"
@@ -30,6 +33,3 @@ trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 /usr/lib/wine/wine64 wineboot --init </dev/null >/dev/null 2>&1
 
 ctest --preset mingw64 -j "$jobs"
-
-cmake --preset mingw32
-cmake --build --preset mingw32 -j "$jobs"
