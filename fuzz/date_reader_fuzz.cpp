@@ -1,12 +1,14 @@
 // The date reader on any text, under three regional settings and three
-// clocks: a whole day number of 01.01.0001..31.12.9999 or EConvertError with
-// its message, never anything else. A date it reads must be the one its digit
-// groups name in the settings' order (checked with std::chrono), and written
-// back in that order it must read as the same day.
+// clocks: a whole day number or EConvertError with its message, never
+// anything else. It reads exactly the texts that have the form of a date
+// (checked here on their own) and name a valid date of 01.01.0001..31.12.9999,
+// as the day std::chrono counts for it; written back in the settings' order
+// that date reads as the same day.
 #include "fuzz/fuzz_check.h"
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -16,24 +18,47 @@ using calc::RegionalSettings;
 using namespace std::chrono;
 
 struct Group {
-    int value;
-    std::size_t digits;
+    int value;           // [0, 9999]
+    std::size_t digits;  // leading zeros included
 };
 
-// The runs of digits of a text, leading zeros included in the count.
-std::vector<Group> digitGroups(std::string_view text) {
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The numbers of a text that has the form of a date, told apart without the
+// reader: two or three numbers of at most four significant digits between
+// separators, blanks around each, one separator after the third; nothing
+// when the text has another form.
+std::optional<std::vector<Group>> dateGroups(std::string_view t, char separator) {
+    std::size_t i = 0;
+    const auto blanks = [&] {
+        while (i < t.size() && t[i] == ' ') ++i;
+    };
+    const auto takeSeparator = [&] {
+        blanks();
+        const bool there = i < t.size() && t[i] == separator;
+        if (there) ++i;
+        return there;
+    };
     std::vector<Group> groups;
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] < '0' || text[i] > '9') {
-            ++i;
-            continue;
-        }
+    const auto takeNumber = [&] {
+        blanks();
         Group g{0, 0};
-        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++g.digits) {
-            if (g.value < 100000) g.value = g.value * 10 + (text[i] - '0');
+        std::size_t significant = 0;
+        for (; i < t.size() && isDigit(t[i]); ++i, ++g.digits) {
+            if (g.value > 0 || t[i] != '0') ++significant;
+            if (significant > 4) return false;
+            g.value = g.value * 10 + (t[i] - '0');
         }
         groups.push_back(g);
+        return g.digits > 0;
+    };
+    if (!takeNumber() || !takeSeparator() || !takeNumber()) return std::nullopt;
+    if (takeSeparator()) {
+        if (!takeNumber()) return std::nullopt;
+        takeSeparator();
     }
+    blanks();
+    if (i != t.size()) return std::nullopt;
     return groups;
 }
 
@@ -47,10 +72,10 @@ int windowYear(int twoDigits, int currentYear) {
 }
 
 // The date an accepted text names, found without the reader's scanner.
-year_month_day expectedDate(std::string_view text, const RegionalSettings& settings,
-                            int currentYear) {
-    const std::vector<Group> g = digitGroups(text);
-    FUZZ_CHECK(g.size() == 2 || g.size() == 3, text, "an accepted date has two or three numbers");
+// The date the numbers name in the settings' order, if it is a date of
+// 01.01.0001..31.12.9999.
+std::optional<year_month_day> namedDate(const std::vector<Group>& g,
+                                        const RegionalSettings& settings, int currentYear) {
     int d = 0, m = 0, y = currentYear;
     if (g.size() == 2) {
         const bool dayFirst = settings.dateOrder() == DateOrder::DayMonthYear;
@@ -65,7 +90,15 @@ year_month_day expectedDate(std::string_view text, const RegionalSettings& setti
         }
         y = year.digits <= 2 ? windowYear(year.value, currentYear) : year.value;
     }
-    return {std::chrono::year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}};
+    const year_month_day date{std::chrono::year{y}, month{static_cast<unsigned>(m)},
+                              day{static_cast<unsigned>(d)}};
+    if (y < 1 || y > 9999 || !date.ok()) return std::nullopt;
+    return date;
+}
+
+std::string describe(const year_month_day& date) {
+    return std::to_string(int(date.year())) + "-" + std::to_string(unsigned(date.month())) + "-" +
+           std::to_string(unsigned(date.day()));
 }
 
 std::string pattern(const RegionalSettings& settings) {
@@ -79,24 +112,22 @@ std::string pattern(const RegionalSettings& settings) {
 }
 
 void check(std::string_view text, const RegionalSettings& settings, const calc::Clock& clock) {
+    const auto groups = dateGroups(text, settings.dateSeparator);
+    const auto expected = groups ? namedDate(*groups, settings, clock.now().year) : std::nullopt;
+
     double dayNumber = 0;
     try {
         dayNumber = calc::readDate(text, settings, clock);
     } catch (const calc::EConvertError& e) {
         FUZZ_CHECK(e.message() == "'" + std::string(text) + "' is not a valid date", text, e.message());
+        FUZZ_CHECK(!expected, text, "refused, though it names " + describe(*expected));
         return;
     }
-    FUZZ_CHECK(dayNumber >= -693593 && dayNumber <= 2958465, text, std::to_string(dayNumber));
     const auto whole = static_cast<std::int64_t>(dayNumber);
     FUZZ_CHECK(static_cast<double>(whole) == dayNumber, text, std::to_string(dayNumber));
-
     const year_month_day read{sys_days{1899y / December / 30} + days{whole}};
-    const year_month_day expected = expectedDate(text, settings, clock.now().year);
-    FUZZ_CHECK(read == expected, text,
-               "read as day " + std::to_string(whole) + ", expected " +
-                   std::to_string(int(expected.year())) + "-" +
-                   std::to_string(unsigned(expected.month())) + "-" +
-                   std::to_string(unsigned(expected.day())));
+    FUZZ_CHECK(expected, text, "read as " + describe(read) + ", though it names no date");
+    FUZZ_CHECK(read == *expected, text, "read as " + describe(read) + ", names " + describe(*expected));
 
     const std::string written = calc::writeDate(pattern(settings), dayNumber);
     FUZZ_CHECK(calc::readDate(written, settings, clock) == dayNumber, text, written);

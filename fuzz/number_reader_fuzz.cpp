@@ -1,9 +1,10 @@
 // The number reader on any text, with "." and with "," as the decimal
 // separator: a finite value or EConvertError with its message, never anything
-// else. A value it reads lies within one unit in the last place of the C
-// library's strtold for the same text; written with 15 digits and read again
-// it writes the same; narrowed to double it is finite or refused with
-// EMathError.
+// else. It reads exactly the texts that have the form of a number (checked
+// here on their own) and lie in range, and the value it reads is the one the
+// C library's strtold reads, both rounding correctly; written with 15 digits
+// and read again it writes the same; narrowed to double it is finite or
+// refused with EMathError.
 #include "fuzz/fuzz_check.h"
 
 #include <algorithm>
@@ -18,26 +19,61 @@ std::string describe(long double value) {
     return buffer;
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether a text has the form of a number, told apart without the reader:
+// blanks, a sign, digits with at most one decimal separator (a digit or the
+// separator at least), an exponent whose digits end with the one that brings
+// it to 500 or more, blanks.
+bool wellFormed(std::string_view t, char separator) {
+    std::size_t i = 0;
+    const auto skip = [&](auto is) {
+        const std::size_t from = i;
+        while (i < t.size() && is(t[i])) ++i;
+        return i - from;
+    };
+    const auto isBlank = [](char c) { return c == ' '; };
+    skip(isBlank);
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t mantissa = skip(isDigit);
+    if (i < t.size() && t[i] == separator) {
+        ++i;
+        mantissa += 1 + skip(isDigit);
+    }
+    if (mantissa == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        for (int exponent = 0; i < t.size() && isDigit(t[i]); ++i) {
+            if (exponent >= 500) return false;
+            exponent = exponent * 10 + (t[i] - '0');
+        }
+    }
+    skip(isBlank);
+    return i == t.size();
+}
+
 void check(std::string_view text, const calc::RegionalSettings& settings) {
+    // The C library reads in the "C" locale, with "." as decimal point; a
+    // well-formed text under "," holds no "." and no NUL.
+    const bool formed = wellFormed(text, settings.decimalSeparator);
+    std::string cText(text);
+    std::replace(cText.begin(), cText.end(), settings.decimalSeparator, '.');
+    const long double reference = formed ? std::strtold(cText.c_str(), nullptr) : 0;
+    const bool inRange = formed && std::isfinite(reference);
+
     long double value = 0;
     try {
         value = calc::readNumber(text, settings);
     } catch (const calc::EConvertError& e) {
         FUZZ_CHECK(e.message() == "'" + std::string(text) + "' is not a valid floating point value",
                    text, e.message());
+        FUZZ_CHECK(!inRange, text, "refused, though strtold reads " + describe(reference));
         return;
     }
-    FUZZ_CHECK(std::isfinite(value), text, describe(value));
-
-    // The C library reads in the "C" locale, with "." as decimal point. A text
-    // accepted under "," holds no ".", and a NUL would end strtold's text
-    // early, but an accepted text holds none.
-    std::string cText(text);
-    std::replace(cText.begin(), cText.end(), settings.decimalSeparator, '.');
-    const long double reference = std::strtold(cText.c_str(), nullptr);
-    const long double below = std::nextafter(reference, -HUGE_VALL);
-    const long double above = std::nextafter(reference, HUGE_VALL);
-    FUZZ_CHECK(value >= below && value <= above, text,
+    FUZZ_CHECK(inRange, text, "read " + describe(value) + " from a text that is not a number in range");
+    // Both round correctly, ties to even, so they agree to the last bit.
+    FUZZ_CHECK(value == reference, text,
                "read " + describe(value) + ", strtold " + describe(reference));
 
     const std::string written = calc::writeNumber(value, settings);
