@@ -90,9 +90,11 @@ std::optional<year_month_day> namedDate(const std::vector<Group>& g,
         }
         y = year.digits <= 2 ? windowYear(year.value, currentYear) : year.value;
     }
+    // std::chrono keeps days and months in a byte: check them first.
+    if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > 31) return std::nullopt;
     const year_month_day date{std::chrono::year{y}, month{static_cast<unsigned>(m)},
                               day{static_cast<unsigned>(d)}};
-    if (y < 1 || y > 9999 || !date.ok()) return std::nullopt;
+    if (!date.ok()) return std::nullopt;
     return date;
 }
 
