@@ -12,6 +12,11 @@
 #error "FloatEnvironmentGuard is written for the x87 and SSE units with GCC or Clang"
 #endif
 
+// Listed as clobbered by the statements that save and load the x87
+// environment, so that the compiler keeps no value on the x87 stack across
+// them: a value it loaded in between would be marked empty by the load.
+#define X87_STACK "st", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)"
+
 namespace calc::detail {
 
 class FloatEnvironmentGuard {
@@ -36,10 +41,10 @@ public:
         // The caller's modes and exception flags (status bits 0-5) over the
         // current stack top and tags: a result still on the x87 stack stays.
         X87Environment current{};
-        __asm__ volatile("fnstenv %0" : "=m"(current) : : "memory");
+        __asm__ volatile("fnstenv %0" : "=m"(current) : : "memory", X87_STACK);
         current.control = x87_.control;
         current.status = static_cast<unsigned short>((current.status & ~0x3Fu) | (x87_.status & 0x3Fu));
-        __asm__ volatile("fldenv %0" : : "m"(current) : "memory");
+        __asm__ volatile("fldenv %0" : : "m"(current) : "memory", X87_STACK);
 #ifdef __SSE__
         __asm__ volatile("ldmxcsr %0" : : "m"(mxcsr_) : "memory");
 #endif
