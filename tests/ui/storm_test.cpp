@@ -20,7 +20,6 @@
 #include <QTimer>
 
 #include <cstdint>
-#include <memory>
 #include <random>
 
 namespace {
