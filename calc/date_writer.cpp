@@ -1,33 +1,60 @@
 #include "calc/calc.h"
 #include "calc/calendar.h"
-#include "calc/float_env.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace calc {
 namespace {
 
 constexpr std::int64_t kMillisecondsPerDay = 86400000;
-constexpr std::int64_t kFirstDay = -693593;   // 01.01.0001
-constexpr std::int64_t kLastDay = 23242572;   // 31.12.65535, the last year of five digits
+constexpr std::int64_t kFirstDay = -693593;  // 01.01.0001
+constexpr std::int64_t kLastDay = 23242572;  // 31.12.65535, the last year of five digits
 constexpr std::int64_t kDayLimit = std::int64_t{1} << 32;
 
-// The whole day of a day number, judged at its nearest millisecond and
-// truncated toward day 0: 45639.5 is day 45639, -0.5 is day 0, -1.25 day -1.
+// The fraction of a day from which its nearest millisecond is the next
+// day's first: f * 86400000 >= 86399999.5 (a tie rounds to the even
+// 86400000), that is f >= 1 - 1/172800000. No double equals that bound, so
+// the smallest double above it decides: with the spacing 2^-53 of doubles in
+// [0.5, 1), it is (2^53 - floor(2^53 / 172800000)) / 2^53.
+constexpr std::uint64_t kTwo53 = std::uint64_t{1} << 53;
+constexpr double kNextDayFrom =
+    static_cast<double>(kTwo53 - kTwo53 / (2 * kMillisecondsPerDay)) / static_cast<double>(kTwo53);
+
+// The largest whole-day count whose milliseconds fit a signed 64-bit integer
+// (2^63 ms is 106751991167.30064 days), and the milliseconds left above it.
+constexpr std::int64_t kLastWholeDays = 106751991167;
+constexpr std::int64_t kMillisecondsLeft =
+    std::numeric_limits<std::int64_t>::max() - kLastWholeDays * kMillisecondsPerDay;  // 25975807
+
+// The whole day of a day number, judged at its nearest millisecond (ties to
+// even) and truncated toward day 0: 45639.5 is day 45639, -0.5 is day 0,
+// -1.25 day -1. Exact for every double, and raises no floating-point flag.
 std::int64_t wholeDays(double dayNumber) {
-    long double milliseconds = 0;
-    {
-        detail::FloatEnvironmentGuard guard;
-        // 53 + 27 significant bits: the 64-bit product is within half a
-        // millisecond's rounding of the exact one.
-        milliseconds = std::nearbyint(static_cast<long double>(dayNumber) * kMillisecondsPerDay);
+    const double magnitude = std::fabs(dayNumber);
+    if (!(magnitude < static_cast<double>(kLastWholeDays + 1))) {
+        throw EMathError("Invalid floating point operation");  // also NaN
     }
-    constexpr long double kInt64Limit = 9223372036854775808.0L;  // 2^63
-    if (!(milliseconds > -kInt64Limit && milliseconds < kInt64Limit)) {
+    // Whole part by clearing the fraction's bits; the difference is exact.
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int exponent = static_cast<int>(bits >> 52) - 1075;  // magnitude = m * 2^exponent
+    double whole = magnitude;
+    if (exponent < -52) {
+        whole = 0;
+    } else if (exponent < 0) {
+        whole = std::bit_cast<double>(bits & ~((std::uint64_t{1} << -exponent) - 1));
+    }
+    const double fraction = magnitude - whole;  // [0, 1)
+    const auto days = static_cast<std::int64_t>(whole);
+    // Up here doubles are 2^-16 apart, so fraction * 86400000 is exact.
+    if (days == kLastWholeDays &&
+        fraction * static_cast<double>(kMillisecondsPerDay) >= static_cast<double>(kMillisecondsLeft) + 0.5) {
         throw EMathError("Invalid floating point operation");
     }
-    return static_cast<std::int64_t>(milliseconds) / kMillisecondsPerDay;
+    const std::int64_t rounded = days + (fraction >= kNextDayFrom ? 1 : 0);
+    return dayNumber < 0 ? -rounded : rounded;
 }
 
 void appendDigits(std::string& out, std::int64_t value, int width) {

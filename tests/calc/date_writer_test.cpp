@@ -1,6 +1,10 @@
 #include "calc/calc.h"
 
 #include <cmath>
+#include <cstdint>
+#include <iomanip>
+#include <random>
+#include <vector>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -70,6 +74,55 @@ TEST(DateWriter, FailsBeyondItsRange) {
         }
     }
 }
+
+#ifdef __SIZEOF_INT128__
+// The day of the nearest millisecond, from the exact product: a double is
+// m * 2^e, so its milliseconds are m * 86400000 / 2^-e, rounded half to even.
+__extension__ typedef unsigned __int128 Wide;
+
+std::int64_t exactDay(double dayNumber) {
+    int e = 0;
+    const double fraction = std::frexp(std::fabs(dayNumber), &e);
+    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - e;  // |dayNumber| = m / 2^shift
+    const Wide product = Wide{m} * 86400000u;  // below 2^80
+    Wide ms = 0;
+    if (shift <= 0) {
+        ms = product << -shift;
+    } else if (shift < 100) {
+        ms = product >> shift;
+        const Wide rest = product - (ms << shift);
+        const Wide half = Wide{1} << (shift - 1);
+        if (rest > half || (rest == half && (ms & 1) != 0)) ++ms;
+    }
+    const auto day = static_cast<std::int64_t>(ms / 86400000u);
+    return dayNumber < 0 ? -day : day;
+}
+
+// Around the last half millisecond of a day, and over random day numbers,
+// the written date is the one of the exactly rounded millisecond.
+TEST(DateWriter, DecidesTheDayFromTheExactMillisecond) {
+    std::vector<double> values;
+    // Below 1, doubles are 2^-53 apart and the last half millisecond starts
+    // about 52125000 of them down.
+    const double nearOne = 1 - 52124000 * std::ldexp(1.0, -53);
+    for (double start : {nearOne, 45641.0, 2958466.0, -nearOne, -45640.0}) {
+        double x = start;
+        for (int k = 0; k < 2000; ++k) {
+            values.push_back(x);
+            x = std::nextafter(x, 0.0);
+        }
+    }
+    std::mt19937_64 random(2958465);
+    std::uniform_real_distribution<double> anyDay(-693593, 2958466);
+    for (int k = 0; k < 100000; ++k) values.push_back(anyDay(random));
+    for (const double x : values) {
+        const std::int64_t day = exactDay(x);
+        ASSERT_EQ(writeDate("yyyy-mm-dd", x), writeDate("yyyy-mm-dd", static_cast<double>(day)))
+            << std::setprecision(17) << x;
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace calc
