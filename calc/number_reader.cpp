@@ -16,20 +16,19 @@ namespace {
 using detail::Quad;
 using detail::UInt128;
 
-// The value of a number text: ±mantissa × 10^exponent, where mantissa holds
-// the first significant digits and truncated says whether any dropped digit
-// was not zero.
+// A number text as scanned: its sign, its digits for the slow path, and for
+// the fast one the first significant digits with their decimal exponent.
 struct Decimal {
     bool negative = false;
-    UInt128 mantissa = 0;
-    int significantDigits = 0;  // [0, kMaxDigits]
-    std::int64_t exponent = 0;  // bounded by the text's length + 5000
-    bool truncated = false;
-    detail::DecimalDigits digits{};  // all of them, for deciding near ties
+    std::uint64_t leading = 0;  // the first significant digits, at most 19
+    int leadingDigits = 0;      // [0, 19]
+    bool moreDigits = false;    // significant digits follow the first 19
+    std::int64_t exponent = 0;  // leading × 10^exponent is the value, unless moreDigits
+    detail::DecimalDigits digits{};
 };
 
-// 33 decimal digits stay below 2^113, so the mantissa converts to Quad exactly.
-constexpr int kMaxDigits = 33;
+// 19 decimal digits always fit 64 bits.
+constexpr int kLeadingDigits = 19;
 // The largest exponent whose digits are all taken: a digit that brings the
 // value to this or more is the last one.
 constexpr int kExponentLimit = 500;
@@ -78,13 +77,14 @@ private:
     }
 
     static void addDigit(Decimal& d, char c, bool fraction) {
-        const int digit = c - '0';
-        if (d.significantDigits < kMaxDigits) {
-            d.mantissa = d.mantissa * 10 + static_cast<unsigned>(digit);
-            if (d.mantissa != 0) ++d.significantDigits;
+        if (d.leadingDigits < kLeadingDigits) {
+            if (d.leading != 0 || c != '0') {
+                d.leading = d.leading * 10 + static_cast<unsigned>(c - '0');
+                ++d.leadingDigits;
+            }
             if (fraction) --d.exponent;
         } else {
-            if (digit != 0) d.truncated = true;
+            d.moreDigits = true;
             if (!fraction) ++d.exponent;
         }
     }
@@ -102,8 +102,8 @@ private:
             value = value * 10 + (text_[pos_++] - '0');
         }
         if (pos_ < text_.size() && isDigit(text_[pos_])) return false;
-        d.exponent += negative ? -value : value;
         d.digits.exponent = negative ? -value : value;
+        d.exponent += d.digits.exponent;
         return true;
     }
 
@@ -157,25 +157,49 @@ long double nearerOf(const Decimal& d, long double below, long double above) {
     return isEven(below) ? below : above;
 }
 
+// The first 33 significant digits (below 2^113, so exact in Quad) with
+// their decimal exponent; dropped digits that were not all zero put the
+// value strictly between this mantissa and the next, and half a unit stands
+// for them.
+Quad nearQuad(const detail::DecimalDigits& digits) {
+    constexpr int kQuadDigits = 33;
+    UInt128 mantissa = 0;
+    int taken = 0;
+    std::int64_t exponent = digits.exponent - static_cast<std::int64_t>(digits.fraction.size());
+    bool truncated = false;
+    for (const std::string_view part : {digits.integer, digits.fraction}) {
+        for (const char c : part) {
+            if (taken == kQuadDigits) {
+                truncated = truncated || c != '0';
+                ++exponent;
+            } else if (taken > 0 || c != '0') {
+                mantissa = mantissa * 10u + UInt128(static_cast<unsigned>(c - '0'));
+                ++taken;
+            }
+        }
+    }
+    Quad m = static_cast<Quad>(mantissa);
+    if (truncated) m += 0.5;
+    return detail::scaleByPowerOfTen(m, exponent);
+}
+
 // The magnitude rounded to long double; infinity when it is beyond range.
 long double magnitude(const Decimal& d) {
-    if (d.mantissa == 0) return 0;
-    if (d.significantDigits <= 19 && !d.truncated && d.exponent >= -kMaxExactPower &&
-        d.exponent <= kMaxExactPower) {
+    if (d.leading == 0) return 0;  // no significant digit at all
+    if (!d.moreDigits && d.exponent >= -kMaxExactPower && d.exponent <= kMaxExactPower) {
         // Both operands exact, so the one operation rounds correctly.
-        const auto m = static_cast<long double>(static_cast<std::uint64_t>(d.mantissa));
+        const auto m = static_cast<long double>(d.leading);
         return d.exponent >= 0 ? m * kExactPowers[d.exponent] : m / kExactPowers[-d.exponent];
     }
-    // Dropped digits that were not all zero put the value strictly between
-    // two mantissas; half a unit stands for them.
-    Quad m = static_cast<Quad>(d.mantissa);
-    if (d.truncated) m += 0.5;
-    const Quad value = detail::scaleByPowerOfTen(m, d.exponent);
-    // The Quad value is within 2^-100 of the exact one; where a slack far
-    // wider than that still rounds alike, the rounding is certain.
-    const Quad slack = Quad(1) / static_cast<Quad>(UInt128{1} << 90);
-    const auto below = static_cast<long double>(value * (1 - slack));
-    const auto above = static_cast<long double>(value * (1 + slack));
+    const Quad value = nearQuad(d.digits);
+    // The Quad value is within 2^-100 of the exact one, or, among the
+    // subnormals, within a unit of 2^-16494; where a slack far wider than
+    // that still rounds alike, the rounding is certain.
+    const Quad relative = value / static_cast<Quad>(UInt128{1} << 90);
+    const Quad tiny = static_cast<Quad>(std::ldexp(1.0L, -16440)) / static_cast<Quad>(UInt128{1} << 30);
+    const Quad slack = relative > tiny ? relative : tiny;
+    const auto below = static_cast<long double>(value > slack ? value - slack : 0);
+    const auto above = static_cast<long double>(value + slack);
     return below == above ? below : nearerOf(d, below, above);
 }
 
@@ -186,7 +210,7 @@ long double readNumber(std::string_view text, const RegionalSettings& settings) 
         long double value = 0;
         {
             detail::FloatEnvironmentGuard guard;
-            value = magnitude(*decimal);
+            value = guard.out(magnitude(guard.in(*decimal)));
         }
         if (std::isfinite(value)) return decimal->negative ? -value : value;
     }
@@ -197,7 +221,7 @@ double narrowToDouble(long double value) {
     double narrowed = 0;
     {
         detail::FloatEnvironmentGuard guard;
-        narrowed = static_cast<double>(value);
+        narrowed = guard.out(static_cast<double>(guard.in(value)));
     }
     if (std::isinf(narrowed)) throw EMathError("Floating point overflow");
     return narrowed;

@@ -96,6 +96,10 @@ TEST(NumberReader, EdgesOfTheExtendedRange) {
     EXPECT_EQ(readNumber("3.6451995318824746025e-4951", kDot),
               std::numeric_limits<long double>::denorm_min());
     EXPECT_EQ(readNumber("1e-4952", kDot), 0);
+    // Just above the tie between 0 and the smallest subnormal, 2^-16446.
+    EXPECT_EQ(readNumber("1.82259976594124e-4951", kDot),
+              std::numeric_limits<long double>::denorm_min());
+    EXPECT_EQ(readNumber("1.82259976594123e-4951", kDot), 0);
 }
 
 TEST(NumberReader, NarrowingToDouble) {
