@@ -192,6 +192,7 @@ long double magnitude(const Decimal& d) {
         return d.exponent >= 0 ? m * kExactPowers[d.exponent] : m / kExactPowers[-d.exponent];
     }
     const Quad value = nearQuad(d.digits);
+    if (value - value != 0) return std::numeric_limits<long double>::infinity();  // far beyond range
     // The Quad value is within 2^-100 of the exact one, or, among the
     // subnormals, within a unit of 2^-16494; where a slack far wider than
     // that still rounds alike, the rounding is certain.
