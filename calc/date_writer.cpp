@@ -57,15 +57,18 @@ std::int64_t wholeDays(double dayNumber) {
     return dayNumber < 0 ? -rounded : rounded;
 }
 
-void appendDigits(std::string& out, std::int64_t value, int width) {
-    char buffer[20];
+// Writes value with at least width digits (leading zeros) at out; returns
+// the end. value: [0, 65535].
+char* putDigits(char* out, std::int64_t value, int width) {
+    char digits[8];
     int n = 0;
     do {
-        buffer[n++] = static_cast<char>('0' + value % 10);
+        digits[n++] = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value > 0);
-    for (int i = n; i < width; ++i) out += '0';
-    while (n > 0) out += buffer[--n];
+    for (int k = n; k < width; ++k) *out++ = '0';
+    while (n > 0) *out++ = digits[--n];
+    return out;
 }
 
 }  // namespace
@@ -77,23 +80,25 @@ std::string writeDate(std::string_view pattern, double dayNumber) {
     // Days before the calendar's first write as zeros rather than fail.
     const calendar::Date date = days >= kFirstDay ? calendar::dateOf(days) : calendar::Date{0, 0, 0};
 
-    std::string out;
-    out.reserve(pattern.size() + 1);
+    // Only "yyyy" may write more than its letters, five digits for four.
+    std::string out(pattern.size() + pattern.size() / 4, '\0');
+    char* end = out.data();
     for (std::size_t i = 0; i < pattern.size();) {
         const std::string_view rest = pattern.substr(i);
         if (rest.starts_with("yyyy")) {
-            appendDigits(out, date.year, 4);
+            end = putDigits(end, date.year, 4);
             i += 4;
         } else if (rest.starts_with("dd")) {
-            appendDigits(out, date.day, 2);
+            end = putDigits(end, date.day, 2);
             i += 2;
         } else if (rest.starts_with("mm")) {
-            appendDigits(out, date.month, 2);
+            end = putDigits(end, date.month, 2);
             i += 2;
         } else {
-            out += pattern[i++];
+            *end++ = pattern[i++];
         }
     }
+    out.resize(static_cast<std::size_t>(end - out.data()));
     return out;
 }
 

@@ -66,16 +66,31 @@ public:
     // between arithmetic and the environment.
     template <typename T>
     static T in(T value) noexcept {
-        __asm__ volatile("" : "+m"(value));
+        pin(value);
         return value;
     }
     template <typename T>
     static T out(T value) noexcept {
-        __asm__ volatile("" : "+m"(value));
+        pin(value);
         return value;
     }
 
 private:
+    // An empty statement the compiler must run in order, with the value in
+    // the register it lives in where that is known.
+    static void pin(long double& value) noexcept { __asm__ volatile("" : "+t"(value)); }
+    static void pin(double& value) noexcept {
+#ifdef __SSE2_MATH__
+        __asm__ volatile("" : "+x"(value));
+#else
+        __asm__ volatile("" : "+t"(value));
+#endif
+    }
+    template <typename T>
+    static void pin(T& value) noexcept {
+        __asm__ volatile("" : "+m"(value));
+    }
+
     // The caller had flags raised of its own: only loading the whole x87
     // environment sets the status word back. Rare, so done the long way.
     void restoreX87Flags() noexcept {
