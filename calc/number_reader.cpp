@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -204,12 +205,68 @@ long double magnitude(const Decimal& d) {
     return below == above ? below : nearerOf(d, below, above);
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// m / 10^k correctly rounded, in integers: texts with a fraction, like
+// "0,5" or "-14,25", need no floating-point arithmetic and so no change of
+// its modes. m: [1, 10^19), k: [1, 19].
+long double quotient(std::uint64_t m, int k) {
+    std::uint64_t p = 1;
+    for (int i = 0; i < k; ++i) p *= 10;
+    // With s = 63 - bits(m) + bits(p), m * 2^s / p lies in (2^62, 2^64); one
+    // more bit of shift if it is below 2^63. m * 2^s stays below 2^128.
+    int s = 63 - (64 - __builtin_clzll(m)) + (64 - __builtin_clzll(p));  // [0, 126]
+    std::uint64_t q = 0;
+    std::uint64_t r = 0;
+    const auto divide = [&](int shift) {
+        const std::uint64_t high = shift == 0 ? 0 : shift >= 64 ? m << (shift - 64) : m >> (64 - shift);
+        const std::uint64_t low = shift >= 64 ? 0 : m << shift;
+        __asm__("divq %4" : "=a"(q), "=d"(r) : "a"(low), "d"(high), "rm"(p));
+    };
+    divide(s);
+    if ((q >> 63) == 0) divide(++s);
+    // Round half to even on the remainder: 2r against p, without overflow.
+    const bool above = r > p - r;
+    const bool tie = r == p - r;
+    if (above || (tie && (q & 1) != 0)) {
+        if (++q == 0) {  // carried out of 64 bits: 2^64
+            q = std::uint64_t{1} << 63;
+            --s;
+        }
+    }
+    // value = q * 2^-s, q with its top bit set: the 80-bit format's own
+    // significand and biased exponent 16383 + 63 - s.
+    long double value = 0;
+    const auto exponent = static_cast<std::uint16_t>(16383 + 63 - s);
+    std::memcpy(&value, &q, sizeof q);
+    std::memcpy(reinterpret_cast<unsigned char*>(&value) + sizeof q, &exponent, sizeof exponent);
+    return value;
+}
+#endif
+
+// The magnitude when it is a whole number below 2^64, which long double
+// holds exactly; most texts typed as an increment are.
+std::optional<std::uint64_t> wholeNumber(const Decimal& d) {
+    if (d.leading == 0) return 0;
+    if (d.moreDigits || d.exponent < 0 || d.exponent > 19) return std::nullopt;
+    std::uint64_t value = d.leading;
+    for (std::int64_t i = 0; i < d.exponent; ++i) {
+        if (__builtin_mul_overflow(value, 10u, &value)) return std::nullopt;
+    }
+    return value;
+}
+
 }  // namespace
 
 long double readNumber(std::string_view text, const RegionalSettings& settings) {
     if (const auto decimal = NumberScanner(text, settings.decimalSeparator).scan()) {
         long double value = 0;
-        {
+        if (const auto whole = wholeNumber(*decimal)) {
+            value = static_cast<long double>(*whole);  // exact: no rounding, no flag
+#if defined(__x86_64__) && defined(__GNUC__)
+        } else if (!decimal->moreDigits && decimal->exponent < 0 && decimal->exponent >= -19) {
+            value = quotient(decimal->leading, static_cast<int>(-decimal->exponent));
+#endif
+        } else {
             detail::FloatEnvironmentGuard guard;
             value = guard.out(magnitude(guard.in(*decimal)));
         }

@@ -134,6 +134,21 @@ TEST(NumberReader, MegabyteTexts) {
               1 + 2 * epsilon);
 }
 
+// Up to 19 digits with a fraction are divided in integers; every such text
+// rounds as the C library rounds it.
+TEST(NumberReader, ShortFractionsAgreeWithTheCLibrary) {
+    std::mt19937_64 random(45640);
+    std::uniform_int_distribution<std::uint64_t> mantissa(1, 9999999999999999999u);
+    std::uniform_int_distribution<int> places(1, 19);
+    for (int i = 0; i < 100000; ++i) {
+        std::string digits = std::to_string(mantissa(random) >> (i % 64));
+        if (digits == "0") digits = "7";
+        const int k = places(random);
+        const std::string text = digits + "e-" + std::to_string(k);
+        ASSERT_EQ(readNumber(text, kDot), std::strtold(text.c_str(), nullptr)) << text;
+    }
+}
+
 // Random decimal texts read as the C library reads them in the "C" locale,
 // which rounds correctly.
 TEST(NumberReader, AgreesWithTheCLibraryOnRandomTexts) {
@@ -166,6 +181,9 @@ TEST(NumberReader, LeavesTheFloatingPointEnvironmentAsItFoundIt) {
     EXPECT_EQ(readNumber("1e-4999", kDot), 0);                        // underflow
     EXPECT_THROW(readNumber("1e4999", kDot), EConvertError);          // overflow
     EXPECT_EQ(readNumber("123456789012345678901234567890", kDot), 123456789012345678901234567890.0L);
+    EXPECT_EQ(readNumber("18446744073709551615", kDot), 18446744073709551615.0L);  // 2^64 - 1
+    EXPECT_EQ(readNumber("0.3", kDot), 0.3L);
+    EXPECT_EQ(readNumber("9999999999999999999e-19", kDot), 0.9999999999999999999L);
     EXPECT_EQ(std::fegetround(), FE_UPWARD);
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_DIVBYZERO);
     std::feclearexcept(FE_ALL_EXCEPT);
