@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -17,7 +18,13 @@ bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 }  // namespace
 
-TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {}
+TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {
+    // Without a mask the field holds whatever is typed or pasted, however
+    // long: QLineEdit would silently cut it at 32767 characters, and a cut
+    // text could read as a number that was never entered. With a mask Qt
+    // ignores this and keeps the mask's own width.
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 bool TMaskEdit::isMasked() const { return !inputMask().isEmpty(); }
 

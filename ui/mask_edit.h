@@ -11,6 +11,9 @@
 // - entering by Tab or Shift+Tab selects everything, so the first digit
 //   typed clears the field;
 // - Escape puts back the text the field had when it got the focus.
+// The plain field has no length limit. The mask is meant to be set once,
+// when the field is made: QLineEdit gives a field whose mask is taken away
+// its default limit of 32767 characters again.
 #pragma once
 
 #include <QLineEdit>

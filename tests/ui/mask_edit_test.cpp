@@ -4,6 +4,7 @@
 #include "ui/mask_edit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTestEventList>
@@ -28,6 +29,9 @@ private slots:
     void assignment_data();
     void assignment();
     void plainFieldKeepsTextAsGiven();
+    void plainFieldHasNoLengthLimit_data();
+    void plainFieldHasNoLengthLimit();
+    void maskedFieldKeepsItsWidth();
     void typing_data();
     void typing();
     void tabSelectsAllSoFirstDigitClears();
@@ -98,6 +102,62 @@ void MaskEditTest::plainFieldKeepsTextAsGiven() {
     plain_->end(false);
     QTest::keyClicks(plain_, QStringLiteral("x."));
     QCOMPARE(plain_->fieldText(), text + QStringLiteral("x."));
+}
+
+void MaskEditTest::plainFieldHasNoLengthLimit_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("length");
+
+    // QLineEdit's own limit is 32767 characters.
+    for (const char* how : {"assigned", "pasted", "pasted over a long text", "typed after"}) {
+        for (const int length : {32768, 100000}) {
+            QTest::addRow("%s, %d", how, length) << QString::fromLatin1(how) << length;
+        }
+    }
+}
+
+void MaskEditTest::plainFieldHasNoLengthLimit() {
+    QFETCH(QString, how);
+    QFETCH(int, length);
+
+    // Junk that no reader takes, with no run that repeats at the limit.
+    QString text;
+    text.reserve(length);
+    for (int i = 0; i < length; ++i) {
+        text += QChar(u'a' + i % 23);
+    }
+    text.back() = u'!';
+
+    plain_->setFocus();
+    if (how == u"assigned") {
+        plain_->setFieldText(text);
+    } else if (how == u"typed after") {
+        plain_->setFieldText(text.chopped(1));
+        plain_->end(false);
+        QTest::keyClicks(plain_, QStringLiteral("!"));
+    } else {
+        if (how == u"pasted over a long text") {
+            plain_->setFieldText(QString(40000, u'9'));
+            plain_->selectAll();
+        }
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(plain_, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(plain_->fieldText().size(), text.size());
+    QCOMPARE(plain_->fieldText(), text);
+}
+
+void MaskEditTest::maskedFieldKeepsItsWidth() {
+    // Each part keeps its last digits, however long the text.
+    QCOMPARE(edit_->maxLength(), 10);
+    edit_->setFieldText(QString(40000, u'1') + u'.' + QString(40000, u'2') + u'.' +
+                        QString(40000, u'3') + QStringLiteral("45"));
+    QCOMPARE(edit_->fieldText(), QStringLiteral("11.22.3345"));
+    QGuiApplication::clipboard()->setText(QString(100000, u'1'));
+    edit_->setFocus();
+    edit_->selectAll();
+    QTest::keyClick(edit_, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit_->fieldText(), QStringLiteral("11.11.1111"));
 }
 
 void MaskEditTest::typing_data() {

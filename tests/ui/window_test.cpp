@@ -7,6 +7,7 @@
 #include "tests/calc/test_clock.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -67,6 +68,7 @@ private slots:
     void arrowsMoveFocusOnlyFromButtons();
     void failedReadKeepsOtherLabel_data();
     void failedReadKeepsOtherLabel();
+    void longPastedIncrementKeptAndRefused();
     void labelFitsCaptionWithLeftEdgeFixed();
     void uncaughtFailureShowsMessageBoxAndGoesOn();
     void zeroReferenceWithReadableFirstRow();
@@ -300,6 +302,28 @@ void WindowTest::failedReadKeepsOtherLabel() {
     pressKey(Qt::Key_Return);
     QCOMPARE(form_->Label4->caption(), difference);
     QCOMPARE(form_->Label8->caption(), shifted);
+}
+
+void WindowTest::longPastedIncrementKeptAndRefused() {
+    form_->MaskEdit4->setFieldText(QStringLiteral("1"));
+    pressKey(Qt::Key_Return);
+    QCOMPARE(form_->Label8->caption(), QStringLiteral("= 15.12.2024"));
+
+    // A number 100,000 characters long with junk at its very end: cut at any
+    // length it would read as a number.
+    const QString pasted = QString(99999, u'1') + u'x';
+    QGuiApplication::clipboard()->setText(pasted);
+    focus(form_->MaskEdit4);
+    form_->MaskEdit4->selectAll();
+    pressKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form_->MaskEdit4->fieldText().size(), pasted.size());
+    QCOMPARE(form_->MaskEdit4->fieldText(), pasted);
+    QCOMPARE(form_->fieldText(calc::Field::Increment), pasted.toStdString());
+
+    pressKey(Qt::Key_Return);
+    QCOMPARE(form_->Label4->caption(), QStringLiteral("= 0 дней"));
+    QCOMPARE(form_->Label8->caption(), QStringLiteral("Приращение неверно записано!"));
+    QCOMPARE(form_->MaskEdit4->fieldText(), pasted);
 }
 
 void WindowTest::labelFitsCaptionWithLeftEdgeFixed() {
