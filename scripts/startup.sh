@@ -6,11 +6,12 @@
 # two rows of the table that scripts/figures.sh prints (medians; ratio ours /
 # bare; target at most 1.15).
 #   scripts/startup.sh [runs of each, default 15]
+# SUTOMER_BENCH_BUILD names another build folder (default build/bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=${1:-15}
-build=build/bench
+build=${SUTOMER_BENCH_BUILD:-build/bench}
 jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUTOMER_BUILD_BENCH=ON \
   -DSUTOMER_BUILD_UI=ON -DBUILD_TESTING=OFF >/dev/null
