@@ -2,12 +2,41 @@
 
 #include "ui/application.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+// Lends the application the window's own font (Unit1.ui: MS Sans Serif,
+// 8 points) while the controls are made. QLineEdit's constructor lays out
+// its empty text once in the application font before it takes the field's
+// own: in the toolkit's default font that loads and sets up a font engine
+// that nothing on the window shows, about 4% of the instructions the program
+// runs until its window is painted. The window's font is loaded anyway
+// (Button2 shows it). The application font is given back afterwards for the
+// message box and the fields' context menu; from then on Qt counts it as set
+// by the program, so a change of the desktop's font while the program runs
+// reaches those two only at the next start.
+class WindowFontWhileBuilding {
+public:
+    WindowFontWhileBuilding() : saved_(QApplication::font()) {
+        QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    }
+    ~WindowFontWhileBuilding() { QApplication::setFont(saved_); }
+    WindowFontWhileBuilding(const WindowFontWhileBuilding&) = delete;
+    WindowFontWhileBuilding& operator=(const WindowFontWhileBuilding&) = delete;
+
+private:
+    QFont saved_;
+};
+
+}  // namespace
 
 TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -16,7 +45,10 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
       clock_(clock),
       readSettings_(std::move(readSettings)),
       settings_(readSettings_()) {
-    setupUi(this);
+    {
+        const WindowFontWhileBuilding lent;
+        setupUi(this);
+    }
     for (TLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8}) {
         label->fitCaption();
     }

@@ -76,6 +76,7 @@ private slots:
     void settingsReadAgainOnLocaleChange();
     void accessibleNames_data();
     void accessibleNames();
+    void fontsOfWindowAndApplication();
 
 private:
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -442,6 +443,25 @@ void WindowTest::accessibleNames() {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(target);
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+// The window lends the application its font while it builds its controls:
+// the application's font must come back unchanged (message boxes use it),
+// and the controls keep the fonts of the form description.
+void WindowTest::fontsOfWindowAndApplication() {
+    const QFont before = QApplication::font();
+    QVERIFY(before.family() != QStringLiteral("MS Sans Serif"));
+    const TForm1 other(clock_, [this] { return settings_; });
+    QCOMPARE(QApplication::font(), before);
+
+    QCOMPARE(other.font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(other.font().pointSize(), 8);
+    QCOMPARE(other.Button2->font().pointSize(), 8);
+    for (const QWidget* control : std::initializer_list<const QWidget*>{
+             other.Label1, other.Label8, other.Button1, other.MaskEdit1, other.MaskEdit4}) {
+        QCOMPARE(control->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(control->font().pointSize(), 14);
+    }
 }
 
 int main(int argc, char* argv[]) {
