@@ -5,6 +5,8 @@
 // close button does and waits for it to end. Prints one line:
 //   <ms to window mapped> <ms to window painted> <peak resident set in KiB> <exit code>
 // Usage: window_watch [--hold MS] PROGRAM [ARGUMENTS...]
+#include "tools/x11_close.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -67,17 +69,6 @@ bool painted(Display* display, Window window, const XImage& before) {
     return differs;
 }
 
-void askToClose(Display* display, Window window) {
-    XEvent message{};
-    message.xclient.type = ClientMessage;
-    message.xclient.window = window;
-    message.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    message.xclient.format = 32;
-    message.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    message.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &message);
-    XFlush(display);
-}
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // Test tool: asks an X11 window to close, as a window manager's close button
 // does (a WM_DELETE_WINDOW message), so the program ends the way a user
 // ends it. Usage: close_window WINDOW_ID (decimal or 0x hex)
+#include "tools/x11_close.h"
+
 #include <X11/Xlib.h>
 
 #include <cstdio>
@@ -17,14 +19,7 @@ int main(int argc, char* argv[]) {
         std::fputs("close_window: cannot open the display\n", stderr);
         return 1;
     }
-    XEvent message{};
-    message.xclient.type = ClientMessage;
-    message.xclient.window = window;
-    message.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    message.xclient.format = 32;
-    message.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    message.xclient.data.l[1] = CurrentTime;
-    const Status sent = XSendEvent(display, window, False, NoEventMask, &message);
+    const bool sent = askToClose(display, window);
     XCloseDisplay(display);  // flushes the request
-    return sent != 0 ? 0 : 1;
+    return sent ? 0 : 1;
 }
