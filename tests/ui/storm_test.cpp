@@ -11,6 +11,7 @@
 
 #include "fuzz/string_form.h"
 #include "tests/calc/test_clock.h"
+#include "tests/ui/test_main.h"
 
 #include <QClipboard>
 #include <QMessageBox>
@@ -233,12 +234,6 @@ void StormTest::keyboardStorm() {
     qInfo("%d keys, %lld message boxes answered", sent, static_cast<long long>(boxes.texts.size()));
 }
 
-int main(int argc, char* argv[]) {
-    TApplication application(argc, argv);
-    application.setTitle(QStringLiteral("Сутомер"));
-    StormTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char* argv[]) { return runWindowTest<StormTest>(argc, argv); }
 
 #include "storm_test.moc"

@@ -5,6 +5,7 @@
 #include "ui/application.h"
 
 #include "tests/calc/test_clock.h"
+#include "tests/ui/test_main.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -464,12 +465,6 @@ void WindowTest::fontsOfWindowAndApplication() {
     }
 }
 
-int main(int argc, char* argv[]) {
-    TApplication application(argc, argv);
-    application.setTitle(QStringLiteral("Сутомер"));
-    WindowTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char* argv[]) { return runWindowTest<WindowTest>(argc, argv); }
 
 #include "window_test.moc"
