@@ -14,7 +14,7 @@ test_packages=(
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   locales
-  x11-utils xdotool desktop-file-utils libx11-dev
+  desktop-file-utils libx11-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64
 )
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test:
 #   1. the core's and the window's tests (window tests offscreen, the smoke
-#      test under Xvfb);
-#   2. the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer;
+#      test under Xvfb), with no locale set, as on a bare machine;
+#   2. the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
+#      under a Russian locale;
 #   3. each fuzz target for a short, bounded time;
 #   4. the core built for Windows: its tests under Wine (64-bit), and a 32-bit
 #      build that must compile and link.
@@ -16,16 +17,21 @@ jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
 step() { printf '\n== %s\n' "$*"; }
+# Runs a command with none of the caller's locale variables. Tests that need a
+# locale set it themselves.
+without_locale() {
+  (unset LANG LANGUAGE $(compgen -e | grep '^LC_' || true); "$@")
+}
 
-step "Tests"
+step "Tests, with no locale set"
 cmake --preset default
 cmake --build --preset default -j "$jobs"
-ctest --preset default -j "$jobs"
+without_locale ctest --preset default -j "$jobs"
 
-step "Tests under ASan + UBSan"
+step "Tests under ASan + UBSan, in a Russian locale"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs"
+LC_ALL=ru_RU.UTF-8 ctest --preset asan -j "$jobs"
 
 step "Fuzzing"
 bash scripts/fuzz.sh "${SUTOMER_FUZZ_SECONDS:-20}"

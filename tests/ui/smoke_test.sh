@@ -1,22 +1,16 @@
 #!/usr/bin/env bash
-# Starts the built program on an X server, waits until its window titled
-# "Сутомер" is shown, asks it to close as a window manager would, and checks
+# Starts the built program on an X server, waits until it shows its window
+# titled "Сутомер", asks it to close as a window manager would, and checks
 # that the program ends with exit code 0.
-# Usage: smoke_test.sh PATH/TO/sutomer PATH/TO/close_window
+# Usage: smoke_test.sh PATH/TO/sutomer PATH/TO/x11_window
 # Without a display it runs itself again under xvfb-run. Exit code 77 (the
-# test is skipped) when xvfb-run or xdotool is missing.
+# test is skipped) when xvfb-run is missing.
 set -euo pipefail
 
 program=$1
-close_window=$2
+x11_window=$2
 title='Сутомер'
 
-for tool in xdotool xwininfo; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed" >&2
-    exit 77
-  fi
-done
 if [[ -z ${DISPLAY:-} ]]; then
   if ! command -v xvfb-run >/dev/null; then
     echo "SKIP: no display and xvfb-run is not installed" >&2
@@ -30,19 +24,16 @@ export QT_QPA_PLATFORM=xcb
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-source "$(dirname "$0")/x_window.sh"
-window=$(wait_for_window "$title" "$pid") || {
-  echo "FAIL: no window" >&2
-  wait "$pid" || true
+shown=$("$x11_window" wait "$pid") || { echo "FAIL: no window" >&2; exit 1; }
+window=${shown%% *}
+# Compared byte for byte, whatever the caller's locale.
+if [[ ${shown#* } != "$title" ]]; then
+  echo "FAIL: the window is titled \"${shown#* }\", not \"$title\"" >&2
   exit 1
-}
-xwininfo -id "$window" | grep -q 'Map State: IsViewable' || {
-  echo "FAIL: window $window is not viewable" >&2
-  exit 1
-}
+fi
 echo "window $window titled $title is shown"
 
-"$close_window" "$window"
+"$x11_window" close "$window"
 status=0
 wait "$pid" || status=$?
 trap - EXIT

@@ -1,0 +1,135 @@
+// Test tool for the real window on an X server, independent of the caller's
+// locale (titles are compared as UTF-8 bytes, never through a regex or a
+// multibyte conversion):
+//   x11_window wait PID [SECONDS]
+//     waits until a process shows a top-level window and prints its id and
+//     its title ("<id> <title>"); fails as soon as the process ends, or after
+//     SECONDS (default 20) with every top-level window seen and its owner;
+//   x11_window close ID
+//     asks a window to close as a window manager's close button does.
+#include "tools/x11_close.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <signal.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Shown {
+    Window id;
+    long pid;  // -1 when the window names no process
+    std::string title;
+};
+
+std::optional<std::string> property(Display* display, Window window, const char* name, Atom type) {
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 4096, False, type,
+                           &actual, &format, &count, &after, &data) != Success ||
+        data == nullptr) {
+        return std::nullopt;
+    }
+    std::string value;
+    if (actual == type && format == 8) value.assign(reinterpret_cast<const char*>(data), count);
+    if (actual == type && format == 32 && count == 1) {
+        long number = 0;
+        std::memcpy(&number, data, sizeof number);
+        value = std::to_string(number);
+    }
+    XFree(data);
+    return value;
+}
+
+// The viewable windows that carry a title or a process id, searched two
+// levels below the root: a window manager puts each client in a frame.
+void collect(Display* display, Window parent, int depth, std::vector<Shown>& shown) {
+    Window root = None, up = None, * children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, parent, &root, &up, &children, &count) == 0) return;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display, children[i], &attributes) == 0 ||
+            attributes.map_state != IsViewable) {
+            continue;
+        }
+        const auto pid = property(display, children[i], "_NET_WM_PID", XA_CARDINAL);
+        auto title = property(display, children[i], "_NET_WM_NAME",
+                              XInternAtom(display, "UTF8_STRING", False));
+        if (!title) title = property(display, children[i], "WM_NAME", XA_STRING);
+        if (pid || title) {
+            shown.push_back({children[i], pid ? std::stol(*pid) : -1, title.value_or("")});
+        } else if (depth < 2) {
+            collect(display, children[i], depth + 1, shown);
+        }
+    }
+    if (children != nullptr) XFree(children);
+}
+
+int waitForWindow(Display* display, pid_t pid, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    std::vector<Shown> shown;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (kill(pid, 0) != 0) {
+            std::fprintf(stderr, "x11_window: process %d ended before showing a window\n", pid);
+            return 1;
+        }
+        shown.clear();
+        collect(display, DefaultRootWindow(display), 0, shown);
+        for (const Shown& window : shown) {
+            if (window.pid == pid) {
+                std::printf("%lu %s\n", window.id, window.title.c_str());
+                return 0;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::fprintf(stderr, "x11_window: process %d showed no window within %d s; windows shown:\n",
+                 pid, seconds);
+    for (const Shown& window : shown) {
+        std::fprintf(stderr, "  %#lx of process %ld titled \"%s\"\n", window.id, window.pid,
+                     window.title.c_str());
+    }
+    if (shown.empty()) std::fputs("  none\n", stderr);
+    return 1;
+}
+
+int usage() {
+    std::fputs("usage: x11_window wait PID [SECONDS] | x11_window close ID\n", stderr);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 3) return usage();
+    const std::string command = argv[1];
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fputs("x11_window: cannot open the display\n", stderr);
+        return 1;
+    }
+    int status = 0;
+    if (command == "wait" && argc <= 4) {
+        status = waitForWindow(display, static_cast<pid_t>(std::atol(argv[2])),
+                               argc == 4 ? std::atoi(argv[3]) : 20);
+    } else if (command == "close" && argc == 3) {
+        status = askToClose(display, std::strtoul(argv[2], nullptr, 0)) ? 0 : 1;
+    } else {
+        status = usage();
+    }
+    XCloseDisplay(display);  // flushes a close request
+    return status;
+}
