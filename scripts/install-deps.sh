@@ -8,6 +8,7 @@ run_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-dejavu-core xvfb xauth
+  fonts-liberation2 qt6-translations-l10n
 )
 test_packages=(
   "${run_packages[@]}"

@@ -2,7 +2,6 @@
 
 #include "ui/application.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -13,28 +12,17 @@
 
 namespace {
 
-// Lends the application the window's own font (Unit1.ui: MS Sans Serif,
-// 8 points) while the controls are made. QLineEdit's constructor lays out
-// its empty text once in the application font before it takes the field's
-// own: in the toolkit's default font that loads and sets up a font engine
-// that nothing on the window shows, about 4% of the instructions the program
-// runs until its window is painted. The window's font is loaded anyway
-// (Button2 shows it). The application font is given back afterwards for the
-// message box and the fields' context menu; from then on Qt counts it as set
-// by the program, so a change of the desktop's font while the program runs
-// reaches those two only at the next start.
-class WindowFontWhileBuilding {
-public:
-    WindowFontWhileBuilding() : saved_(QApplication::font()) {
-        QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    }
-    ~WindowFontWhileBuilding() { QApplication::setFont(saved_); }
-    WindowFontWhileBuilding(const WindowFontWhileBuilding&) = delete;
-    WindowFontWhileBuilding& operator=(const WindowFontWhileBuilding&) = delete;
-
-private:
-    QFont saved_;
-};
+// The design's font, "MS Sans Serif", is a Windows font that other systems
+// lack; the desktop's default sans family would stand in for it. DejaVu Sans,
+// the usual one on Linux, is about 15 % wider and pushes the date messages
+// past the window's right edge. Liberation Sans has Arial's metrics and
+// comes within a pixel or two of the design's caption widths; DejaVu Sans
+// only where Liberation Sans is not installed. Adding a substitute that is
+// already there changes nothing, so every window may ask.
+void substituteDesignFont() {
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
 
 }  // namespace
 
@@ -45,10 +33,8 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
       clock_(clock),
       readSettings_(std::move(readSettings)),
       settings_(readSettings_()) {
-    {
-        const WindowFontWhileBuilding lent;
-        setupUi(this);
-    }
+    substituteDesignFont();
+    setupUi(this);
     for (TLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8}) {
         label->fitCaption();
     }

@@ -9,12 +9,15 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -70,6 +73,7 @@ private slots:
     void failedReadKeepsOtherLabel_data();
     void failedReadKeepsOtherLabel();
     void longPastedIncrementKeptAndRefused();
+    void labelFitsCaptionWithLeftEdgeFixed_data();
     void labelFitsCaptionWithLeftEdgeFixed();
     void uncaughtFailureShowsMessageBoxAndGoesOn();
     void zeroReferenceWithReadableFirstRow();
@@ -77,7 +81,10 @@ private slots:
     void settingsReadAgainOnLocaleChange();
     void accessibleNames_data();
     void accessibleNames();
-    void fontsOfWindowAndApplication();
+    void designFontsAndTheirStandIn();
+    void captionWidthsAsDesigned_data();
+    void captionWidthsAsDesigned();
+    void dateFitsItsField();
 
 private:
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -276,16 +283,18 @@ void WindowTest::failedReadKeepsOtherLabel_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("difference");
     QTest::addColumn<QString>("shifted");
+    QTest::addColumn<bool>("bothInside");  // both labels wholly inside the window
 
     const QString previousShift = QStringLiteral("= 15.12.2024");
     QTest::newRow("first date cleared")
-        << "MaskEdit1" << "" << "1 дата неверно записана!" << previousShift;
+        << "MaskEdit1" << "" << "1 дата неверно записана!" << previousShift << true;
     QTest::newRow("second date 31.04") << "MaskEdit2" << "31.04.2024"
-                                       << "2 дата неверно записана!" << previousShift;
+                                       << "2 дата неверно записана!" << previousShift << true;
     QTest::newRow("start date without year")
-        << "MaskEdit3" << "14.12." << "= 0 дней" << "Дата неверно записана!";
+        << "MaskEdit3" << "14.12." << "= 0 дней" << "Дата неверно записана!" << true;
+    // Longer than the room the design leaves; it runs past the edge.
     QTest::newRow("increment 1.5 under comma")
-        << "MaskEdit4" << "1.5" << "= 0 дней" << "Приращение неверно записано!";
+        << "MaskEdit4" << "1.5" << "= 0 дней" << "Приращение неверно записано!" << false;
 }
 
 void WindowTest::failedReadKeepsOtherLabel() {
@@ -293,6 +302,7 @@ void WindowTest::failedReadKeepsOtherLabel() {
     QFETCH(QString, text);
     QFETCH(QString, difference);
     QFETCH(QString, shifted);
+    QFETCH(bool, bothInside);
 
     form_->MaskEdit4->setFieldText(QStringLiteral("1"));
     pressKey(Qt::Key_Return);
@@ -304,6 +314,10 @@ void WindowTest::failedReadKeepsOtherLabel() {
     pressKey(Qt::Key_Return);
     QCOMPARE(form_->Label4->caption(), difference);
     QCOMPARE(form_->Label8->caption(), shifted);
+    if (bothInside) {
+        QVERIFY(form_->rect().contains(form_->Label4->geometry()));
+        QVERIFY(form_->rect().contains(form_->Label8->geometry()));
+    }
 }
 
 void WindowTest::longPastedIncrementKeptAndRefused() {
@@ -328,26 +342,47 @@ void WindowTest::longPastedIncrementKeptAndRefused() {
     QCOMPARE(form_->MaskEdit4->fieldText(), pasted);
 }
 
+// Label8 after a long message, then the row's increment and, in one row, a
+// larger font: the label fits its caption, with its left edge where it was.
+void WindowTest::labelFitsCaptionWithLeftEdgeFixed_data() {
+    QTest::addColumn<QString>("increment");
+    QTest::addColumn<int>("fontPixels");  // 0: the design's font
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("pastTheEdge");
+
+    QTest::newRow("long message runs past the edge")
+        << "abc" << 0 << "Приращение неверно записано!" << true;
+    QTest::newRow("shorter caption shrinks it") << "0" << 0 << "= 14.12.2024" << false;
+    QTest::newRow("font change resizes it") << "0" << 30 << "= 14.12.2024" << false;
+}
+
 void WindowTest::labelFitsCaptionWithLeftEdgeFixed() {
+    QFETCH(QString, increment);
+    QFETCH(int, fontPixels);
+    QFETCH(QString, caption);
+    QFETCH(bool, pastTheEdge);
+
     TLabel* label = form_->Label8;
-    const QRect before = label->geometry();
+    const QPoint topLeft = label->pos();
     form_->MaskEdit4->setFieldText(QStringLiteral("abc"));
     pressKey(Qt::Key_Return);
-
-    const QString message = QStringLiteral("Приращение неверно записано!");
-    QCOMPARE(label->caption(), message);
-    QCOMPARE(label->pos(), before.topLeft());
-    QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(message));
-    QVERIFY(label->x() + label->width() > form_->width());  // runs past the edge
-    QVERIFY(label->autoFillBackground());
-
-    // A shorter caption shrinks it again.
-    form_->MaskEdit4->setFieldText(QStringLiteral("0"));
+    form_->MaskEdit4->setFieldText(increment);
     pressKey(Qt::Key_Return);
-    const QString date = QStringLiteral("= 14.12.2024");
-    QCOMPARE(label->caption(), date);
-    QCOMPARE(label->pos(), before.topLeft());
-    QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(date));
+    if (fontPixels != 0) {
+        QFont larger = label->font();
+        larger.setPixelSize(fontPixels);
+        label->setFont(larger);
+    }
+
+    QCOMPARE(label->caption(), caption);
+    QCOMPARE(label->pos(), topLeft);
+    const int advance = label->fontMetrics().horizontalAdvance(caption);
+    QVERIFY2(label->width() >= advance && label->width() <= advance + 1,
+             qPrintable(QStringLiteral("%1 px wide for a caption of %2 px")
+                            .arg(label->width())
+                            .arg(advance)));
+    QCOMPARE(label->x() + label->width() > form_->width(), pastTheEdge);
+    QVERIFY(label->autoFillBackground());
 }
 
 void WindowTest::uncaughtFailureShowsMessageBoxAndGoesOn() {
@@ -446,23 +481,65 @@ void WindowTest::accessibleNames() {
     QCOMPARE(accessible->text(QAccessible::Name), name);
 }
 
-// The window lends the application its font while it builds its controls:
-// the application's font must come back unchanged (message boxes use it),
-// and the controls keep the fonts of the form description.
-void WindowTest::fontsOfWindowAndApplication() {
+// The controls keep the fonts of the form description; the design's family
+// is drawn in its metric-compatible stand-in, at the design's pixel heights
+// (−19 and −11 at 96 dpi), and the application's own font stays the
+// desktop's (message boxes and context menus use it).
+void WindowTest::designFontsAndTheirStandIn() {
     const QFont before = QApplication::font();
-    QVERIFY(before.family() != QStringLiteral("MS Sans Serif"));
     const TForm1 other(clock_, [this] { return settings_; });
     QCOMPARE(QApplication::font(), before);
 
     QCOMPARE(other.font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(other.font().pointSize(), 8);
-    QCOMPARE(other.Button2->font().pointSize(), 8);
+    QCOMPARE(QFontInfo(other.Button2->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(other.Button2->font()).pixelSize(), 11);
     for (const QWidget* control : std::initializer_list<const QWidget*>{
              other.Label1, other.Label8, other.Button1, other.MaskEdit1, other.MaskEdit4}) {
         QCOMPARE(control->font().family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(control->font().pointSize(), 14);
+        QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(control->font()).pixelSize(), 19);
     }
+}
+
+// Each caption against the width the design gives it at 96 dpi, within 6 %
+// and at least 2 px.
+void WindowTest::captionWidthsAsDesigned_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("designWidth");
+    QTest::newRow("Label1 1 дата:") << "Label1" << 62;
+    QTest::newRow("Label2 2 дата:") << "Label2" << 62;
+    QTest::newRow("Label3 -") << "Label3" << 6;
+    QTest::newRow("Label4 =") << "Label4" << 11;
+    QTest::newRow("Label5 Дата:") << "Label5" << 49;
+    QTest::newRow("Label6 Приращение:") << "Label6" << 118;
+    QTest::newRow("Label7 +") << "Label7" << 11;
+    QTest::newRow("Label8 =") << "Label8" << 11;
+}
+
+void WindowTest::captionWidthsAsDesigned() {
+    QFETCH(QString, label);
+    QFETCH(int, designWidth);
+    QCOMPARE(form_->logicalDpiX(), 96);
+    const auto* caption = form_->findChild<TLabel*>(label);
+    QVERIFY(caption != nullptr);
+    const double tolerance = std::max(2.0, 0.06 * designWidth);
+    QVERIFY2(std::abs(caption->width() - designWidth) <= tolerance,
+             qPrintable(QStringLiteral("%1 is %2 px wide, the design %3 px")
+                            .arg(label)
+                            .arg(caption->width())
+                            .arg(designWidth)));
+}
+
+// A date fits its field whole, with room for the cursor after it: nothing
+// scrolls out at the left.
+void WindowTest::dateFitsItsField() {
+    TMaskEdit* field = form_->MaskEdit1;
+    field->setFieldText(QStringLiteral("28.08.2088"));  // wide digits
+    focus(field);
+    field->end(false);
+    const QRect cursor = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY2(cursor.right() < field->width() - 2, "the cursor after the date is cut off");
+    QCOMPARE(field->cursorPositionAt(QPoint(4, field->height() / 2)), 0);
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<WindowTest>(argc, argv); }
