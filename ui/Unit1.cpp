@@ -94,10 +94,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         const bool plain = (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
                                                 Qt::AltModifier)) == Qt::NoModifier;
-        if (enter && plain) {
+        if (enter) {
             // The default button answers Enter, unless the other button has
-            // the focus. The focus stays where it is.
-            (watched == Button2 ? Button2 : Button1)->click();
+            // the focus. The focus stays where it is. With Shift, Ctrl or Alt
+            // Enter does nothing; a default button would otherwise take it.
+            if (plain) {
+                (watched == Button2 ? Button2 : Button1)->click();
+            }
             return true;
         }
     }

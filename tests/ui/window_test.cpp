@@ -457,28 +457,33 @@ void WindowTest::settingsReadAgainOnLocaleChange() {
     QCOMPARE(form_->Label8->caption(), QStringLiteral("= 15.12.2024"));
 }
 
+// What a screen reader hears of each control: its name, and which button is
+// the default one that Enter presses.
 void WindowTest::accessibleNames_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("MaskEdit1") << "MaskEdit1" << "1 дата";
-    QTest::newRow("MaskEdit2") << "MaskEdit2" << "2 дата";
-    QTest::newRow("MaskEdit3") << "MaskEdit3" << "Дата";
-    QTest::newRow("MaskEdit4") << "MaskEdit4" << "Приращение";
-    QTest::newRow("Button1") << "Button1" << "Вычислить";
-    QTest::newRow("Button2") << "Button2" << "Нулевой отсчет";
-    QTest::newRow("Label4") << "Label4" << "= 0 дней";
-    QTest::newRow("Label8") << "Label8" << "= 14.12.2024";
+    QTest::addColumn<bool>("defaultButton");
+    QTest::newRow("MaskEdit1") << "MaskEdit1" << "1 дата" << false;
+    QTest::newRow("MaskEdit2") << "MaskEdit2" << "2 дата" << false;
+    QTest::newRow("MaskEdit3") << "MaskEdit3" << "Дата" << false;
+    QTest::newRow("MaskEdit4") << "MaskEdit4" << "Приращение" << false;
+    QTest::newRow("Button1") << "Button1" << "Вычислить" << true;
+    QTest::newRow("Button2") << "Button2" << "Нулевой отсчет" << false;
+    QTest::newRow("Label4") << "Label4" << "= 0 дней" << false;
+    QTest::newRow("Label8") << "Label8" << "= 14.12.2024" << false;
 }
 
 void WindowTest::accessibleNames() {
     QFETCH(QString, control);
     QFETCH(QString, name);
+    QFETCH(bool, defaultButton);
     form_->Button1->click();  // gives the result labels their captions
     auto* target = form_->findChild<QWidget*>(control);
     QVERIFY(target != nullptr);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(target);
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(bool(accessible->state().defaultButton), defaultButton);
 }
 
 // The controls keep the fonts of the form description; the design's family
