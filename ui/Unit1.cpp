@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QScreen>
 
 #include <algorithm>
@@ -35,6 +36,12 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
       settings_(readSettings_()) {
     substituteDesignFont();
     setupUi(this);
+    // The design fixes the captions' colours (navy, purple, red) on the
+    // light face of its time; on a dark desktop palette navy would sit on
+    // near-black. The window keeps the light face, white fields and black
+    // text whatever the desktop's palette, so every caption stays readable;
+    // message boxes and menus follow the desktop.
+    setPalette(QPalette(QColor(0xF0, 0xF0, 0xF0)));
     for (TLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8}) {
         label->fitCaption();
     }

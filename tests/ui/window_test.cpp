@@ -10,6 +10,8 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QImage>
+#include <QPalette>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -17,12 +19,57 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 namespace {
 
 const QString kToday = QStringLiteral("14.12.2024");
+
+// WCAG's relative luminance and contrast ratio (1:1 to 21:1).
+double luminance(QRgb colour) {
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
+           0.0722 * linear(qBlue(colour));
+}
+
+double contrast(QRgb a, QRgb b) {
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The contrast of a caption as drawn: its background is the colour most of
+// its pixels have, its text the pixel that stands out most from that.
+double captionContrast(const QImage& picture) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            ++counts[picture.pixel(x, y)];
+        }
+    }
+    const QRgb background =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    double best = 1.0;
+    for (const auto& [colour, count] : counts) {
+        best = std::max(best, contrast(colour, background));
+    }
+    return best;
+}
+
+QPalette darkDesktopPalette() {
+    QPalette dark(QColor(0x35, 0x35, 0x35));  // light text on dark grey
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Text, Qt::white);
+    return dark;
+}
 
 // What a message box showed before the test pressed its OK button.
 struct ShownBox {
@@ -85,6 +132,8 @@ private slots:
     void captionWidthsAsDesigned_data();
     void captionWidthsAsDesigned();
     void dateFitsItsField();
+    void captionsReadableOnAnyPalette_data();
+    void captionsReadableOnAnyPalette();
 
 private:
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -533,6 +582,36 @@ void WindowTest::captionWidthsAsDesigned() {
                             .arg(label)
                             .arg(caption->width())
                             .arg(designWidth)));
+}
+
+// Every caption at least 3:1 against its own background, on a window built
+// under a light and under a dark desktop palette, measured on its picture.
+void WindowTest::captionsReadableOnAnyPalette_data() {
+    QTest::addColumn<QPalette>("desktop");
+    QTest::newRow("light") << QPalette(QColor(0xEF, 0xEF, 0xEF));
+    QTest::newRow("dark") << darkDesktopPalette();
+}
+
+void WindowTest::captionsReadableOnAnyPalette() {
+    QFETCH(QPalette, desktop);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(desktop);
+    TForm1 window(clock_, [this] { return settings_; });
+    window.Button1->click();  // results in both result labels
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage picture = window.grab().toImage();
+    QApplication::setPalette(before);
+
+    for (const TLabel* label : {window.Label1, window.Label2, window.Label3, window.Label4,
+                                window.Label5, window.Label6, window.Label7, window.Label8}) {
+        const double ratio = captionContrast(picture.copy(label->geometry()));
+        qInfo("%s \"%s\": %.2f:1", qPrintable(label->objectName()),
+              qPrintable(label->caption()), ratio);
+        QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1 at %2:1")
+                                              .arg(label->objectName())
+                                              .arg(ratio, 0, 'f', 2)));
+    }
 }
 
 // A date fits its field whole, with room for the cursor after it: nothing
