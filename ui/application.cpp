@@ -2,6 +2,7 @@
 
 #include "ui/main_icon.h"
 
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -11,6 +12,11 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("sutomer"));
     setDesktopFileName(QStringLiteral("sutomer"));
     setWindowIcon(mainIcon());
+    // Debian's qt6-translations-l10n; without it the toolkit speaks English.
+    if (toolkitWords_.load(QStringLiteral("qtbase_ru"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(&toolkitWords_);
+    }
 }
 
 QString TApplication::title() const { return applicationDisplayName(); }

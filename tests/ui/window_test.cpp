@@ -9,9 +9,11 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QImage>
 #include <QPalette>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -71,6 +73,26 @@ QPalette darkDesktopPalette() {
     return dark;
 }
 
+// The words of the context menu a control opens for a right click, without
+// accelerator marks and shortcuts; the menu is closed again.
+QStringList contextMenuWords(QWidget* control) {
+    const QPoint at(control->width() / 2, control->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
+    QCoreApplication::sendEvent(control, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+        return {};
+    }
+    QStringList words;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            words.append(action->text().section(u'\t', 0, 0).remove(u'&'));
+        }
+    }
+    menu->close();
+    return words;
+}
+
 // What a message box showed before the test pressed its OK button.
 struct ShownBox {
     int count = 0;
@@ -126,6 +148,8 @@ private slots:
     void zeroReferenceWithReadableFirstRow();
     void zeroReferenceWithUnreadableFirstRow();
     void settingsReadAgainOnLocaleChange();
+    void contextMenusInRussian_data();
+    void contextMenusInRussian();
     void accessibleNames_data();
     void accessibleNames();
     void designFontsAndTheirStandIn();
@@ -533,6 +557,23 @@ void WindowTest::accessibleNames() {
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->text(QAccessible::Name), name);
     QCOMPARE(bool(accessible->state().defaultButton), defaultButton);
+}
+
+void WindowTest::contextMenusInRussian_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("words");
+    const QStringList field = {"Отменить действие", "Повторить действие", "Вырезать",
+                               "Копировать", "Вставить", "Удалить", "Выделить всё"};
+    QTest::newRow("date field") << "MaskEdit1" << field;
+    QTest::newRow("increment field") << "MaskEdit4" << field;
+}
+
+void WindowTest::contextMenusInRussian() {
+    QFETCH(QString, control);
+    QFETCH(QStringList, words);
+    auto* target = form_->findChild<QWidget*>(control);
+    QVERIFY(target != nullptr);
+    QCOMPARE(contextMenuWords(target), words);
 }
 
 // The controls keep the fonts of the form description; the design's family
