@@ -56,7 +56,7 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
     connect(Button2, &QPushButton::clicked, this,
             [this] { TApplication::runHandler([this] { Button2Click(); }); });
     Button1->setFocus();  // first in tab order
-    FormCreate();
+    TApplication::runCreateHandler([this] { FormCreate(); });
 }
 
 void TForm1::FormCreate() {

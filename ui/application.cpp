@@ -51,6 +51,19 @@ void TApplication::runHandler(const std::function<void()>& handler) {
     }
 }
 
+void TApplication::runCreateHandler(const std::function<void()>& handler) {
+    auto* application = qobject_cast<TApplication*>(QCoreApplication::instance());
+    if (application == nullptr) {
+        handler();
+        return;
+    }
+    try {
+        handler();
+    } catch (...) {
+        application->showFailure(std::current_exception());
+    }
+}
+
 std::string TApplication::withFullStop(std::string message) {
     // Compared as bytes: the last byte of any letter outside ASCII sorts
     // above "." in UTF-8 too.

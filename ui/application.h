@@ -36,6 +36,12 @@ public:
     // any dispatch, or without a TApplication, it goes on to the caller.
     static void runHandler(const std::function<void()>& handler);
 
+    // Runs the creation handler of a window being made, outside any event's
+    // dispatch: a failure that leaves it is shown at once, as any handler's
+    // failure is, and the window goes on as far as the handler filled it.
+    // Without a TApplication the failure goes on to the caller.
+    static void runCreateHandler(const std::function<void()>& handler);
+
     // Shows a failure's message in a modal message box: stop icon, one OK
     // button, the title as its caption. Returns when the user has closed it.
     void showFailure(const std::string& message);

@@ -145,6 +145,7 @@ private slots:
     void labelFitsCaptionWithLeftEdgeFixed_data();
     void labelFitsCaptionWithLeftEdgeFixed();
     void uncaughtFailureShowsMessageBoxAndGoesOn();
+    void failureWhileCreatingIsShownAndWindowGoesOn();
     void zeroReferenceWithReadableFirstRow();
     void zeroReferenceWithUnreadableFirstRow();
     void settingsReadAgainOnLocaleChange();
@@ -486,6 +487,31 @@ void WindowTest::uncaughtFailureShowsMessageBoxAndGoesOn() {
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QCOMPARE(shown.count, 2);
     QVERIFY(form_->isVisible());
+}
+
+// A clock beyond 9999 cannot give a start date: FormCreate fails at its
+// first field. The failure is shown as any handler's, and the window goes
+// on as far as FormCreate filled it.
+void WindowTest::failureWhileCreatingIsShownAndWindowGoesOn() {
+    const calc::test::FixedClock beyond(10000, 1, 1);
+    ShownBox shown;
+    answerNextMessageBox(shown);
+    TForm1 window(beyond, [this] { return settings_; });
+
+    QCOMPARE(shown.count, 1);
+    QCOMPARE(shown.title, QStringLiteral("Сутомер"));
+    QCOMPARE(shown.text, QStringLiteral("Invalid argument to date encode."));
+    QCOMPARE(shown.icon, QMessageBox::Critical);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Сутомер"));
+    QCOMPARE(window.MaskEdit1->fieldText(), QStringLiteral("  .  .    "));
+    QCOMPARE(window.MaskEdit3->fieldText(), QStringLiteral("  .  .    "));
+    QCOMPARE(window.MaskEdit4->fieldText(), QStringLiteral("MaskEdit4"));
+
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(window.Button1, Qt::Key_Return);
+    QCOMPARE(window.Label4->caption(), QStringLiteral("1 дата неверно записана!"));
 }
 
 void WindowTest::zeroReferenceWithReadableFirstRow() {
