@@ -45,10 +45,12 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
     for (TLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8}) {
         label->fitCaption();
     }
-    // Enter belongs to the window wherever the focus is (eventFilter). Escape
-    // needs nothing: a plain window, unlike a dialog, does not close on it.
-    for (QWidget* control : std::initializer_list<QWidget*>{Button1, Button2, MaskEdit1,
-                                                            MaskEdit2, MaskEdit3, MaskEdit4}) {
+    // Enter belongs to the window wherever the focus is (eventFilter), also
+    // on a result label that a click to select its text gave the focus.
+    // Escape needs nothing: a plain window, unlike a dialog, does not close
+    // on it.
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             Button1, Button2, MaskEdit1, MaskEdit2, MaskEdit3, MaskEdit4, Label4, Label8}) {
         control->installEventFilter(this);
     }
     connect(Button1, &QPushButton::clicked, this,

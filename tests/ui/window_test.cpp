@@ -151,6 +151,8 @@ private slots:
     void settingsReadAgainOnLocaleChange();
     void contextMenusInRussian_data();
     void contextMenusInRussian();
+    void resultsCopyable_data();
+    void resultsCopyable();
     void accessibleNames_data();
     void accessibleNames();
     void designFontsAndTheirStandIn();
@@ -248,6 +250,8 @@ void WindowTest::enterWherever_data() {
     QTest::newRow("keypad Enter on MaskEdit3")
         << "MaskEdit3" << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier)
         << "calculate";
+    QTest::newRow("Return on Label8, selected by a click")
+        << "Label8" << Qt::Key_Return << Qt::KeyboardModifiers() << "calculate";
     QTest::newRow("Return on Button2") << "Button2" << Qt::Key_Return << Qt::KeyboardModifiers()
                                        << "zero reference";
     QTest::newRow("Shift+Return") << "MaskEdit1" << Qt::Key_Return
@@ -592,6 +596,8 @@ void WindowTest::contextMenusInRussian_data() {
                                "Копировать", "Вставить", "Удалить", "Выделить всё"};
     QTest::newRow("date field") << "MaskEdit1" << field;
     QTest::newRow("increment field") << "MaskEdit4" << field;
+    QTest::newRow("difference") << "Label4" << QStringList{"Копировать", "Выделить всё"};
+    QTest::newRow("shifted date") << "Label8" << QStringList{"Копировать", "Выделить всё"};
 }
 
 void WindowTest::contextMenusInRussian() {
@@ -600,6 +606,63 @@ void WindowTest::contextMenusInRussian() {
     auto* target = form_->findChild<QWidget*>(control);
     QVERIFY(target != nullptr);
     QCOMPARE(contextMenuWords(target), words);
+}
+
+// A result is selected by dragging the mouse over it and copied with Ctrl+C;
+// until then it looks like any caption, and Tab never stops on it.
+void WindowTest::resultsCopyable_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("difference") << "Label4" << "= 0 дней";
+    QTest::newRow("shifted date") << "Label8" << "= 14.12.2024";
+}
+
+void WindowTest::resultsCopyable() {
+    QFETCH(QString, label);
+    QFETCH(QString, result);
+    form_->Button1->click();
+    auto* caption = form_->findChild<TLabel*>(label);
+    QVERIFY(caption != nullptr);
+    QCOMPARE(caption->caption(), result);
+
+    // Drawn as a plain caption of the same font, colours and text.
+    TLabel plain(form_.get());
+    plain.setFont(caption->font());
+    plain.setPalette(caption->palette());
+    plain.setCaption(result);
+    QCOMPARE(plain.size(), caption->size());
+    QCOMPARE(caption->grab().toImage(), plain.grab().toImage());
+
+    QVERIFY(!(caption->focusPolicy() & Qt::TabFocus));
+    QGuiApplication::clipboard()->clear();
+    const int middle = caption->height() / 2;
+    const QPoint end(caption->width() - 1, middle);
+    QTest::mousePress(caption, Qt::LeftButton, Qt::NoModifier, QPoint(0, middle));
+    QTest::mouseMove(caption, end);
+    QTest::mouseRelease(caption, Qt::LeftButton, Qt::NoModifier, end);
+    QCOMPARE(caption->selectedText(), result);
+    QCOMPARE(QApplication::focusWidget(), caption);
+    QTest::keyClick(caption, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), result);
+
+    // The context menu: select all, then copy.
+    caption->setSelection(0, 0);
+    QGuiApplication::clipboard()->clear();
+    for (const char* words : {"Выделить всё", "Копировать"}) {
+        const QPoint at(caption->width() / 2, middle);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, caption->mapToGlobal(at));
+        QCoreApplication::sendEvent(caption, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        const QList<QAction*> actions = menu->actions();
+        const auto found = std::find_if(actions.begin(), actions.end(), [words](QAction* a) {
+            return a->text().remove(u'&').startsWith(QString::fromUtf8(words));
+        });
+        QVERIFY(found != actions.end());
+        (*found)->trigger();
+        menu->close();
+    }
+    QCOMPARE(QGuiApplication::clipboard()->text(), result);
 }
 
 // The controls keep the fonts of the form description; the design's family
