@@ -16,6 +16,7 @@ test_packages=(
   clang libclang-rt-14-dev
   locales
   desktop-file-utils libx11-dev
+  openbox qt6ct
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64
 )
 

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -98,6 +99,12 @@ void TForm1::setResult(calc::Result result, const std::string& text) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle()) {
+        if (event->type() == QEvent::Expose) {
+            centreOnceFramed();
+        }
+        return false;
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -128,9 +135,30 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::showEvent(QShowEvent* event) {
     if (!shownBefore_) {
         shownBefore_ = true;
+        awaitingFrame_ = true;
         centreOnScreen();
+        if (windowHandle() != nullptr) {
+            windowHandle()->installEventFilter(this);
+        }
     }
     QWidget::showEvent(event);
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    centreOnceFramed();
+}
+
+// A window manager frames the window only once it is shown, and reports the
+// frame then (on X11 in _NET_FRAME_EXTENTS, read again after each change);
+// the first showing was centred without it. When the frame is first known,
+// as the window is exposed or moved, the window is centred again with its
+// title bar and borders, once. Without a frame nothing changes.
+void TForm1::centreOnceFramed() {
+    if (awaitingFrame_ && windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {
+        awaitingFrame_ = false;
+        centreOnScreen();
+    }
 }
 
 void TForm1::centreOnScreen() {
@@ -138,8 +166,12 @@ void TForm1::centreOnScreen() {
     if (screen == nullptr) {
         return;
     }
+    const QMargins frame =
+        windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     const QRect area = screen->geometry();
-    const QSize size = frameGeometry().size();
-    move(std::max(area.left(), area.left() + (area.width() - size.width()) / 2),
-         std::max(area.top(), area.top() + (area.height() - size.height()) / 2));
+    const QSize outer = size().grownBy(frame);
+    const QPoint outerTopLeft(
+        std::max(area.left(), area.left() + (area.width() - outer.width()) / 2),
+        std::max(area.top(), area.top() + (area.height() - outer.height()) / 2));
+    setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), size()));
 }

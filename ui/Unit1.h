@@ -42,13 +42,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     TMaskEdit* edit(calc::Field field) const;
     void centreOnScreen();
+    void centreOnceFramed();
 
     const calc::Clock& clock_;
     SettingsSource readSettings_;
     calc::RegionalSettings settings_;
     bool shownBefore_ = false;
+    bool awaitingFrame_ = false;  // centred before the window manager framed it
 };
