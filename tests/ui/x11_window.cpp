@@ -13,6 +13,9 @@
 //     outermost window holding it below the root), the window's own size and
 //     the screen's: "<x> <y> <width> <height> <own width> <own height>
 //     <screen width> <screen height>";
+//   x11_window keys ID KEY...
+//     types keys into a window, each named as an X keysym ("Tab", "Return",
+//     "1", "period");
 //   x11_window close ID
 //     asks a window to close as a window manager's close button does.
 #include "tools/x11_close.h"
@@ -148,9 +151,35 @@ int printFrame(Display* display, Window window) {
     return 0;
 }
 
+int typeKeys(Display* display, Window window, char** names, int count) {
+    for (int i = 0; i < count; ++i) {
+        const KeySym symbol = XStringToKeysym(names[i]);
+        const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display, symbol);
+        if (code == 0) {
+            std::fprintf(stderr, "x11_window: no key %s\n", names[i]);
+            return 1;
+        }
+        for (const int type : {KeyPress, KeyRelease}) {
+            XEvent event{};
+            event.xkey.type = type;
+            event.xkey.display = display;
+            event.xkey.window = window;
+            event.xkey.root = DefaultRootWindow(display);
+            event.xkey.time = CurrentTime;
+            event.xkey.same_screen = True;
+            event.xkey.keycode = code;
+            XSendEvent(display, window, True,
+                       type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+        }
+        XSync(display, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return 0;
+}
+
 int usage() {
     std::fputs("usage: x11_window wait PID [SECONDS] | x11_window wm [SECONDS] |\n"
-               "       x11_window frame ID | x11_window close ID\n",
+               "       x11_window frame ID | x11_window keys ID KEY... | x11_window close ID\n",
                stderr);
     return 2;
 }
@@ -173,6 +202,8 @@ int main(int argc, char* argv[]) {
         status = waitForWindowManager(display, argc == 3 ? std::atoi(argv[2]) : 10);
     } else if (command == "frame" && argc == 3) {
         status = printFrame(display, std::strtoul(argv[2], nullptr, 0));
+    } else if (command == "keys" && argc >= 4) {
+        status = typeKeys(display, std::strtoul(argv[2], nullptr, 0), argv + 3, argc - 3);
     } else if (command == "close" && argc == 3) {
         status = askToClose(display, std::strtoul(argv[2], nullptr, 0)) ? 0 : 1;
     } else {
