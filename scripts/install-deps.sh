@@ -8,6 +8,7 @@ run_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-dejavu-core xvfb xauth
+  fonts-liberation2 qt6-translations-l10n
 )
 test_packages=(
   "${run_packages[@]}"
@@ -15,6 +16,7 @@ test_packages=(
   clang libclang-rt-14-dev
   locales
   desktop-file-utils libx11-dev
+  openbox qt6ct
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64
 )
 

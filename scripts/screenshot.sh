@@ -1,36 +1,78 @@
 #!/usr/bin/env bash
-# Takes a picture of the real window, started on a virtual X server, into
-# docs/window.png (or the file given).
-#   scripts/screenshot.sh [OUTPUT.png]
-# Builds with the default preset first; needs xvfb-run
-# (scripts/install-deps.sh test installs them).
+# Takes a picture of the real window after a calculation, started on a
+# virtual X server under a window manager (openbox), title bar included.
+#   scripts/screenshot.sh [--dark] [--scale FACTOR] [OUTPUT.png]
+# --dark      the desktop's palette is a dark one (qt6ct's "darker" scheme);
+#             the window keeps its light face, the frame and menus follow
+#             the desktop
+# --scale N   the toolkit's scale factor (QT_SCALE_FACTOR), e.g. 2 for 200 %
+# OUTPUT.png  default docs/window.png (docs/window-dark.png with --dark)
+# Builds with the default preset first; needs xvfb-run, openbox and, for
+# --dark, qt6ct (scripts/install-deps.sh test installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-output=${1:-docs/window.png}
+dark=
+scale=1
+output=
+while (($#)); do
+  case $1 in
+    --dark) dark=1 ;;
+    --scale) scale=$2; shift ;;
+    *) output=$1 ;;
+  esac
+  shift
+done
+output=${output:-docs/window${dark:+-dark}.png}
 build=build/default
 
 if [[ -z ${SUTOMER_ON_VIRTUAL_DISPLAY:-} ]]; then
   cmake --preset default >/dev/null
   cmake --build --preset default --target sutomer grab_window x11_window -j "$(nproc)"
   mkdir -p "$(dirname "$output")"
-  SUTOMER_ON_VIRTUAL_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$output"
+  screen=$(awk -v s="$scale" 'BEGIN { printf "%dx%dx24", 1024 * s, 768 * s }')
+  export SUTOMER_ON_VIRTUAL_DISPLAY=1
+  exec xvfb-run -a -s "-screen 0 $screen" "$0" ${dark:+--dark} --scale "$scale" "$output"
 fi
 
-export QT_QPA_PLATFORM=xcb
+work=$(mktemp -d)
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
+x11_window=$build/tests/ui/x11_window
+
+export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale XDG_CONFIG_HOME=$work/config
+unset QT_QPA_PLATFORMTHEME
+if [[ -n $dark ]]; then
+  mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+  cat >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf" <<'CONF'
+[Appearance]
+color_scheme_path=/usr/share/qt6ct/colors/darker.conf
+custom_palette=true
+style=Fusion
+CONF
+  export QT_QPA_PLATFORMTHEME=qt6ct
+fi
+
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=("$!")
+"$x11_window" wm
+
 "$build/ui/sutomer" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-
-shown=$("$build/tests/ui/x11_window" wait "$pid") || {
+pids+=("$pid")
+shown=$("$x11_window" wait "$pid") || {
   echo "screenshot.sh: the window did not show" >&2
   exit 1
 }
 window=${shown%% *}
-# Let the first paint reach the server before the picture is taken.
 sleep 1
-"$build/tests/ui/grab_window" "$window" "$output"
-"$build/tests/ui/x11_window" close "$window"
+# 01.01.2030 over the first date, 10 days as the increment, then Enter.
+"$x11_window" keys "$window" Tab Tab 0 1 0 1 2 0 3 0 Tab Tab Tab 1 0 Return
+# Let the last paint reach the server before the picture is taken.
+sleep 1
+read -r x y w h _ < <("$x11_window" frame "$window")
+# The picture in the screen's own pixels, whatever the scale factor.
+QT_SCALE_FACTOR=1 "$build/tests/ui/grab_window" 0 "$output" "$x" "$y" "$w" "$h"
+"$x11_window" close "$window"
 wait "$pid"
-trap - EXIT
 echo "saved $output"

@@ -2,39 +2,29 @@
 
 #include "ui/application.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
 
 namespace {
 
-// Lends the application the window's own font (Unit1.ui: MS Sans Serif,
-// 8 points) while the controls are made. QLineEdit's constructor lays out
-// its empty text once in the application font before it takes the field's
-// own: in the toolkit's default font that loads and sets up a font engine
-// that nothing on the window shows, about 4% of the instructions the program
-// runs until its window is painted. The window's font is loaded anyway
-// (Button2 shows it). The application font is given back afterwards for the
-// message box and the fields' context menu; from then on Qt counts it as set
-// by the program, so a change of the desktop's font while the program runs
-// reaches those two only at the next start.
-class WindowFontWhileBuilding {
-public:
-    WindowFontWhileBuilding() : saved_(QApplication::font()) {
-        QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    }
-    ~WindowFontWhileBuilding() { QApplication::setFont(saved_); }
-    WindowFontWhileBuilding(const WindowFontWhileBuilding&) = delete;
-    WindowFontWhileBuilding& operator=(const WindowFontWhileBuilding&) = delete;
-
-private:
-    QFont saved_;
-};
+// The design's font, "MS Sans Serif", is a Windows font that other systems
+// lack; the desktop's default sans family would stand in for it. DejaVu Sans,
+// the usual one on Linux, is about 15 % wider and pushes the date messages
+// past the window's right edge. Liberation Sans has Arial's metrics and
+// comes within a pixel or two of the design's caption widths; DejaVu Sans
+// only where Liberation Sans is not installed. Adding a substitute that is
+// already there changes nothing, so every window may ask.
+void substituteDesignFont() {
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
 
 }  // namespace
 
@@ -45,17 +35,23 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
       clock_(clock),
       readSettings_(std::move(readSettings)),
       settings_(readSettings_()) {
-    {
-        const WindowFontWhileBuilding lent;
-        setupUi(this);
-    }
+    substituteDesignFont();
+    setupUi(this);
+    // The design fixes the captions' colours (navy, purple, red) on the
+    // light face of its time; on a dark desktop palette navy would sit on
+    // near-black. The window keeps the light face, white fields and black
+    // text whatever the desktop's palette, so every caption stays readable;
+    // message boxes and menus follow the desktop.
+    setPalette(QPalette(QColor(0xF0, 0xF0, 0xF0)));
     for (TLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8}) {
         label->fitCaption();
     }
-    // Enter belongs to the window wherever the focus is (eventFilter). Escape
-    // needs nothing: a plain window, unlike a dialog, does not close on it.
-    for (QWidget* control : std::initializer_list<QWidget*>{Button1, Button2, MaskEdit1,
-                                                            MaskEdit2, MaskEdit3, MaskEdit4}) {
+    // Enter belongs to the window wherever the focus is (eventFilter), also
+    // on a result label that a click to select its text gave the focus.
+    // Escape needs nothing: a plain window, unlike a dialog, does not close
+    // on it.
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             Button1, Button2, MaskEdit1, MaskEdit2, MaskEdit3, MaskEdit4, Label4, Label8}) {
         control->installEventFilter(this);
     }
     connect(Button1, &QPushButton::clicked, this,
@@ -63,7 +59,7 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
     connect(Button2, &QPushButton::clicked, this,
             [this] { TApplication::runHandler([this] { Button2Click(); }); });
     Button1->setFocus();  // first in tab order
-    FormCreate();
+    TApplication::runCreateHandler([this] { FormCreate(); });
 }
 
 void TForm1::FormCreate() {
@@ -103,15 +99,24 @@ void TForm1::setResult(calc::Result result, const std::string& text) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle()) {
+        if (event->type() == QEvent::Expose) {
+            centreOnceFramed();
+        }
+        return false;
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         const bool plain = (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
                                                 Qt::AltModifier)) == Qt::NoModifier;
-        if (enter && plain) {
+        if (enter) {
             // The default button answers Enter, unless the other button has
-            // the focus. The focus stays where it is.
-            (watched == Button2 ? Button2 : Button1)->click();
+            // the focus. The focus stays where it is. With Shift, Ctrl or Alt
+            // Enter does nothing; a default button would otherwise take it.
+            if (plain) {
+                (watched == Button2 ? Button2 : Button1)->click();
+            }
             return true;
         }
     }
@@ -130,9 +135,30 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::showEvent(QShowEvent* event) {
     if (!shownBefore_) {
         shownBefore_ = true;
+        awaitingFrame_ = true;
         centreOnScreen();
+        if (windowHandle() != nullptr) {
+            windowHandle()->installEventFilter(this);
+        }
     }
     QWidget::showEvent(event);
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    centreOnceFramed();
+}
+
+// A window manager frames the window only once it is shown, and reports the
+// frame then (on X11 in _NET_FRAME_EXTENTS, read again after each change);
+// the first showing was centred without it. When the frame is first known,
+// as the window is exposed or moved, the window is centred again with its
+// title bar and borders, once. Without a frame nothing changes.
+void TForm1::centreOnceFramed() {
+    if (awaitingFrame_ && windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {
+        awaitingFrame_ = false;
+        centreOnScreen();
+    }
 }
 
 void TForm1::centreOnScreen() {
@@ -140,8 +166,12 @@ void TForm1::centreOnScreen() {
     if (screen == nullptr) {
         return;
     }
+    const QMargins frame =
+        windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     const QRect area = screen->geometry();
-    const QSize size = frameGeometry().size();
-    move(std::max(area.left(), area.left() + (area.width() - size.width()) / 2),
-         std::max(area.top(), area.top() + (area.height() - size.height()) / 2));
+    const QSize outer = size().grownBy(frame);
+    const QPoint outerTopLeft(
+        std::max(area.left(), area.left() + (area.width() - outer.width()) / 2),
+        std::max(area.top(), area.top() + (area.height() - outer.height()) / 2));
+    setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), size()));
 }

@@ -4,6 +4,9 @@
 // Label8 through the calc::CalculatorForm interface implemented here.
 // The controls and their properties come from Unit1.ui; the platform pieces
 // (TMaskEdit, TLabel, TApplication) give them the behaviour of the window.
+// The names of the class, the controls and the handlers (TForm1, Label4,
+// MaskEdit1, Button1Click, FormCreate...) follow the window's design and are
+// kept as they are.
 #pragma once
 
 #include "ui_Unit1.h"
@@ -42,13 +45,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     TMaskEdit* edit(calc::Field field) const;
     void centreOnScreen();
+    void centreOnceFramed();
 
     const calc::Clock& clock_;
     SettingsSource readSettings_;
     calc::RegionalSettings settings_;
     bool shownBefore_ = false;
+    bool awaitingFrame_ = false;  // centred before the window manager framed it
 };

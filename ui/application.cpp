@@ -2,6 +2,7 @@
 
 #include "ui/main_icon.h"
 
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -11,6 +12,11 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("sutomer"));
     setDesktopFileName(QStringLiteral("sutomer"));
     setWindowIcon(mainIcon());
+    // Debian's qt6-translations-l10n; without it the toolkit speaks English.
+    if (toolkitWords_.load(QStringLiteral("qtbase_ru"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(&toolkitWords_);
+    }
 }
 
 QString TApplication::title() const { return applicationDisplayName(); }
@@ -42,6 +48,19 @@ void TApplication::runHandler(const std::function<void()>& handler) {
         handler();
     } catch (...) {
         application->pendingFailure_ = std::current_exception();
+    }
+}
+
+void TApplication::runCreateHandler(const std::function<void()>& handler) {
+    auto* application = qobject_cast<TApplication*>(QCoreApplication::instance());
+    if (application == nullptr) {
+        handler();
+        return;
+    }
+    try {
+        handler();
+    } catch (...) {
+        application->showFailure(std::current_exception());
     }
 }
 

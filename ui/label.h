@@ -1,7 +1,8 @@
 // TLabel: a caption on one line that always fits its text. Every change of
 // caption resizes the label to its text with the left edge fixed, however
 // far that reaches (the window cuts off what lies beyond it), and the label
-// paints its own background.
+// paints its own background. A caption made selectable by mouse
+// (textInteractionFlags) is copied with Ctrl+C or from its context menu.
 #pragma once
 
 #include <QLabel>
@@ -21,4 +22,5 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 };

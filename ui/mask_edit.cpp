@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QValidator>
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -16,6 +19,34 @@ constexpr QStringView kModifierChars = u"<>![]{}";
 
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+// The focus leaves a field for these reasons only for a while: a context
+// menu, a message box or another window has the keyboard, and gives it back.
+bool isOnlyAWhile(Qt::FocusReason reason) {
+    return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
+}
+
+// Qt's mask takes any character of Unicode's number categories in a digit
+// position: Arabic-Indic and other scripts' digits, superscripts, fractions.
+// The validator sees every change, whether typed, pasted, dropped or
+// composed by an input method, and a change it finds invalid is undone whole.
+class AsciiDigitsOnly : public QValidator {
+public:
+    explicit AsciiDigitsOnly(TMaskEdit* field) : QValidator(field), field_(field) {}
+
+    State validate(QString& text, int& /*cursor*/) const override {
+        if (!field_->isMasked()) {
+            return Acceptable;
+        }
+        const bool otherDigit = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+            return c.isNumber() && !isAsciiDigit(c);
+        });
+        return otherDigit ? Invalid : Acceptable;
+    }
+
+private:
+    const TMaskEdit* field_;
+};
+
 }  // namespace
 
 TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {
@@ -24,6 +55,7 @@ TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {
     // text could read as a number that was never entered. With a mask Qt
     // ignores this and keeps the mask's own width.
     setMaxLength(std::numeric_limits<int>::max());
+    setValidator(new AsciiDigitsOnly(this));
 }
 
 bool TMaskEdit::isMasked() const { return !inputMask().isEmpty(); }
@@ -104,23 +136,21 @@ void TMaskEdit::setFieldText(const QString& text) {
     setText(shown);
 }
 
-bool TMaskEdit::jumpPastSeparator(QChar key) {
+bool TMaskEdit::jumpToNextPart(QChar key) {
     const Layout parts = layout();
     const int from = hasSelectedText() ? selectionStart() : cursorPosition();
+    // A part's cursor positions run from its first digit to its separator:
+    // 0..2 for the day, 3..5 for the month. The last part has no separator.
     int separatorAt = 0;
     for (qsizetype part = 0; part < parts.separators.size(); ++part) {
         separatorAt += parts.widths.at(part);
-        if (parts.separators.at(part) == key) {
-            // Typing the separator just passed (the cursor moves past it on
-            // its own after the part's last digit) changes nothing.
-            if (separatorAt == from - 1) {
-                return true;
+        if (from <= separatorAt) {
+            if (parts.separators.at(part) != key) {
+                return false;
             }
-            if (separatorAt >= from) {
-                deselect();
-                setCursorPosition(separatorAt + 1);
-                return true;
-            }
+            deselect();
+            setCursorPosition(separatorAt + 1);
+            return true;
         }
         ++separatorAt;
     }
@@ -137,6 +167,7 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(event);
         return;
     }
+    const int carriedTo = std::exchange(carriedTo_, -1);
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         if (fieldText() != textAtFocusIn_) {
             setFieldText(textAtFocusIn_);
@@ -158,24 +189,50 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
     const QChar key = typed.at(0);
     event->accept();
     if (isAsciiDigit(key)) {
-        if (hasSelectedText() || cursorPosition() < maxLength()) {
-            QLineEdit::keyPressEvent(event);
-        } else {
+        const int from = hasSelectedText() ? selectionStart() : cursorPosition();
+        if (!hasSelectedText() && from >= maxLength()) {
             reject();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+        if (cursorPosition() > from + 1) {
+            carriedTo_ = cursorPosition();
         }
         return;
     }
-    if (!jumpPastSeparator(key)) {
+    // "14.12.2024" typed with its dots: the dot after "14" is the one the
+    // cursor was just carried over, and changes nothing.
+    const int at = cursorPosition();
+    if (carriedTo == at && !hasSelectedText() && at > 0 && displayText().at(at - 1) == key) {
+        return;
+    }
+    if (!jumpToNextPart(key)) {
         reject();
     }
 }
 
+void TMaskEdit::mousePressEvent(QMouseEvent* event) {
+    carriedTo_ = -1;
+    QLineEdit::mousePressEvent(event);
+}
+
 void TMaskEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    textAtFocusIn_ = fieldText();
+    carriedTo_ = -1;
     const Qt::FocusReason reason = event->reason();
+    if (!entered_ || !isOnlyAWhile(reason)) {
+        textAtFocusIn_ = fieldText();
+        entered_ = true;
+    }
     if (isMasked() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                        reason == Qt::ShortcutFocusReason)) {
         selectAll();
     }
+}
+
+void TMaskEdit::focusOutEvent(QFocusEvent* event) {
+    if (!isOnlyAWhile(event->reason())) {
+        entered_ = false;
+    }
+    QLineEdit::focusOutEvent(event);
 }

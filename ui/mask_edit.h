@@ -6,11 +6,17 @@
 //   (QLineEdit::text() drops them);
 // - setFieldText() splits the text at the mask's separators and pads or cuts
 //   each part on the left to its width, so " 1. 1.2024" stays right-aligned;
-// - typing overwrites the highlighted position; a separator typed before the
-//   next separator jumps past it; any other rejected key beeps;
+// - a digit position takes only the digits 0 to 9, whether typed, pasted,
+//   dropped or composed by an input method;
+// - typing overwrites the highlighted position; the separator that ends the
+//   part the cursor is in jumps to the start of the next part, except right
+//   after a digit carried the cursor over that very separator; any other
+//   rejected key beeps;
 // - entering by Tab or Shift+Tab selects everything, so the first digit
 //   typed clears the field;
-// - Escape puts back the text the field had when it got the focus.
+// - Escape puts back the text the field had when it got the focus from
+//   another control (a context menu, a message box or another window taking
+//   the keyboard for a while is not a new entry).
 // The plain field has no length limit. The mask is meant to be set once,
 // when the field is made: QLineEdit gives a field whose mask is taken away
 // its default limit of 32767 characters again.
@@ -42,7 +48,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // The editable stretches of the mask between its literal separators.
@@ -53,8 +61,15 @@ private:
     };
     Layout layout() const;
     void reject();
-    // Moves past the next separator `key` from the cursor, if there is one.
-    bool jumpPastSeparator(QChar key);
+    // Moves to the start of the next part when `key` is the separator that
+    // ends the part the cursor (or the selection's start) is in.
+    bool jumpToNextPart(QChar key);
 
     QString textAtFocusIn_;
+    // Whether the field has had the focus since it last got it from another
+    // control.
+    bool entered_ = false;
+    // Where the last key, a digit, carried the cursor past a separator; -1
+    // when it did not. Holds for the next key only.
+    int carriedTo_ = -1;
 };

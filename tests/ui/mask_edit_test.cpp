@@ -5,9 +5,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTestEventList>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -15,6 +22,8 @@
 namespace {
 
 const QString kDateMask = QStringLiteral("00.00.0000;_");
+// In the typing table: the field is entered with Tab, which selects it all.
+constexpr int kEnteredByTab = -1;
 
 }  // namespace
 
@@ -36,6 +45,10 @@ private slots:
     void typing();
     void tabSelectsAllSoFirstDigitClears();
     void escapeRestoresTextAtFocusIn();
+    void escapeAfterTheKeyboardWasAway_data();
+    void escapeAfterTheKeyboardWasAway();
+    void onlyDigitsZeroToNine_data();
+    void onlyDigitsZeroToNine();
 
 private:
     std::unique_ptr<QWidget> window_;
@@ -185,12 +198,30 @@ void MaskEditTest::typing_data() {
         << "14.12.2024" << 1 << keys("59") << "15.92.2024" << 4 << 0;
     QTest::newRow("dot in the day part jumps to the month")
         << "14.12.2024" << 0 << keys(".") << "14.12.2024" << 3 << 0;
+    QTest::newRow("dot before the first dot jumps to the month")
+        << "14.12.2024" << 2 << keys(".") << "14.12.2024" << 3 << 0;
+    QTest::newRow("dot at the month's start jumps to the year")
+        << "14.12.2024" << 3 << keys(".") << "14.12.2024" << 6 << 0;
     QTest::newRow("dot in the month part jumps to the year")
         << "14.12.2024" << 4 << keys(".") << "14.12.2024" << 6 << 0;
+    QTest::newRow("dot after a dot's jump jumps again")
+        << "14.12.2024" << 0 << keys("..") << "14.12.2024" << 6 << 0;
+    QTest::newRow("dot at the year's start beeps")
+        << "14.12.2024" << 6 << keys(".") << "14.12.2024" << 6 << 1;
     QTest::newRow("dot in the year part beeps")
         << "14.12.2024" << 7 << keys(".") << "14.12.2024" << 7 << 1;
-    QTest::newRow("dot right after a dot changes nothing")
-        << "14.12.2024" << 3 << keys(".") << "14.12.2024" << 3 << 0;
+    QTest::newRow("dot right after a digit carried over it changes nothing")
+        << "14.12.2024" << 1 << keys("5.") << "15.12.2024" << 3 << 0;
+    QTest::newRow("second dot after a carried digit jumps")
+        << "14.12.2024" << 1 << keys("5..") << "15.12.2024" << 6 << 0;
+    QTest::newRow("dot after a digit carried into the year changes nothing")
+        << "14.12.2024" << 4 << keys("3.") << "14.13.2024" << 6 << 0;
+    QTest::newRow("dot after a digit that stays in its part jumps")
+        << "14.12.2024" << 0 << keys("2.") << "24.12.2024" << 3 << 0;
+    QTest::newRow("dot right after Tab selected all jumps to the month")
+        << "14.12.2024" << kEnteredByTab << keys(".") << "14.12.2024" << 3 << 0;
+    QTest::newRow("digit right after Tab selected all clears the field")
+        << "14.12.2024" << kEnteredByTab << keys("3") << "3_.__.____" << 1 << 0;
     QTest::newRow("short parts with dots")
         << "" << 0 << keys("1.1.2024") << "1_.1_.2024" << 10 << 0;
     QTest::newRow("full date typed with its dots")
@@ -220,9 +251,16 @@ void MaskEditTest::typing() {
     QFETCH(int, beeps);
 
     edit_->setFieldText(start);
-    edit_->setFocus(Qt::MouseFocusReason);
-    edit_->setCursorPosition(cursor);
-    QVERIFY(!edit_->hasSelectedText());
+    if (cursor == kEnteredByTab) {
+        before_->setFocus();
+        QTest::keyClick(before_, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), edit_);
+        QCOMPARE(edit_->selectedText(), edit_->displayText());
+    } else {
+        edit_->setFocus(Qt::MouseFocusReason);
+        edit_->setCursorPosition(cursor);
+        QVERIFY(!edit_->hasSelectedText());
+    }
     QSignalSpy rejected(edit_, &TMaskEdit::keyRejected);
 
     keys.simulate(edit_);
@@ -270,6 +308,123 @@ void MaskEditTest::escapeRestoresTextAtFocusIn() {
     QTest::keyClicks(edit_, QStringLiteral("7"));
     QTest::keyClick(edit_, Qt::Key_Escape);
     QCOMPARE(edit_->fieldText(), QStringLiteral(" 1. 1.2000"));
+}
+
+// The field is entered, edited, the keyboard goes away for a while (or to
+// another control and back) and the field is edited again: Escape puts back
+// the text of the last real entry.
+void MaskEditTest::escapeAfterTheKeyboardWasAway_data() {
+    QTest::addColumn<QString>("away");
+    QTest::addColumn<QString>("restored");
+    QTest::newRow("context menu") << "context menu" << "14.12.2024";
+    QTest::newRow("message box") << "message box" << "14.12.2024";
+    QTest::newRow("another window") << "another window" << "14.12.2024";
+    QTest::newRow("another control: a new entry") << "another control" << "01.01.2024";
+}
+
+void MaskEditTest::escapeAfterTheKeyboardWasAway() {
+    QFETCH(QString, away);
+    QFETCH(QString, restored);
+
+    edit_->setFieldText(QStringLiteral("14.12.2024"));
+    before_->setFocus();
+    edit_->setFocus(Qt::MouseFocusReason);
+    edit_->setCursorPosition(0);
+    QTest::keyClicks(edit_, QStringLiteral("0101"));
+    QCOMPARE(edit_->fieldText(), QStringLiteral("01.01.2024"));
+
+    if (away == u"context menu") {
+        const QPoint at(edit_->width() / 2, edit_->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit_->mapToGlobal(at));
+        QCoreApplication::sendEvent(edit_, &event);
+        QWidget* menu = QApplication::activePopupWidget();
+        QVERIFY(menu != nullptr);
+        menu->close();
+    } else if (away == u"message box") {
+        QTimer::singleShot(0, edit_, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                box->accept();
+            }
+        });
+        QMessageBox::information(window_.get(), QStringLiteral("Сутомер"), QStringLiteral("!"));
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    } else if (away == u"another window") {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!edit_->hasFocus());
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    } else {
+        QTest::keyClick(edit_, Qt::Key_Tab);
+        QVERIFY(!edit_->hasFocus());
+        edit_->setFocus(Qt::MouseFocusReason);
+    }
+    QCOMPARE(QApplication::focusWidget(), edit_);
+    edit_->setCursorPosition(9);
+    QTest::keyClicks(edit_, QStringLiteral("7"));
+    QCOMPARE(edit_->fieldText(), QStringLiteral("01.01.2027"));
+
+    QTest::keyClick(edit_, Qt::Key_Escape);
+    QCOMPARE(edit_->fieldText(), restored);
+}
+
+// Digits of other scripts, superscripts and fractions are numbers to Qt's
+// mask; none may appear, by any way in. An ASCII digit by the same way shows
+// that the way is open.
+void MaskEditTest::onlyDigitsZeroToNine_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    const QString unchanged = QStringLiteral("14.12.2024");
+    for (const char* source : {"key", "paste", "drop", "input method"}) {
+        QTest::addRow("%s: Arabic-Indic three", source) << source << QStringLiteral("٣") << unchanged;
+        QTest::addRow("%s: Devanagari five", source) << source << QStringLiteral("५") << unchanged;
+        QTest::addRow("%s: superscript two", source) << source << QStringLiteral("²") << unchanged;
+        QTest::addRow("%s: vulgar half", source) << source << QStringLiteral("½") << unchanged;
+        QTest::addRow("%s: fullwidth seven", source) << source << QStringLiteral("７") << unchanged;
+        QTest::addRow("%s: ASCII five", source) << source << QStringLiteral("5") << "54.12.2024";
+    }
+    QTest::newRow("paste: ASCII digit then Arabic-Indic")
+        << "paste" << QStringLiteral("5٣") << unchanged;
+    QTest::newRow("paste: whole date in Arabic-Indic")
+        << "paste" << QStringLiteral("١٤.١٢.٢٠٢٤") << unchanged;
+    QTest::newRow("paste: whole date") << "paste" << QStringLiteral("01.02.2003") << "01.02.2003";
+}
+
+void MaskEditTest::onlyDigitsZeroToNine() {
+    QFETCH(QString, source);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+
+    edit_->setFieldText(QStringLiteral("14.12.2024"));
+    edit_->setFocus(Qt::MouseFocusReason);
+    edit_->setCursorPosition(0);
+    if (source == u"key") {
+        QKeyEvent press(QEvent::KeyPress, static_cast<int>(text.at(0).unicode()), Qt::NoModifier,
+                        text);
+        QCoreApplication::sendEvent(edit_, &press);
+    } else if (source == u"paste") {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit_, Qt::Key_V, Qt::ControlModifier);
+    } else if (source == u"drop") {
+        QMimeData data;
+        data.setText(text);
+        const QPoint start(1, edit_->height() / 2);
+        QCOMPARE(edit_->cursorPositionAt(start), 0);
+        QDragEnterEvent enter(start, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit_, &enter);
+        QDropEvent drop(start, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit_, &drop);
+    } else {
+        QInputMethodEvent compose;
+        compose.setCommitString(text);
+        QCoreApplication::sendEvent(edit_, &compose);
+    }
+    QCOMPARE(edit_->displayText(), shown);
 }
 
 QTEST_MAIN(MaskEditTest)

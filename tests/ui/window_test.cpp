@@ -9,17 +9,89 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFontInfo>
+#include <QImage>
+#include <QPalette>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
 #include <memory>
 
 namespace {
 
 const QString kToday = QStringLiteral("14.12.2024");
+
+// WCAG's relative luminance and contrast ratio (1:1 to 21:1).
+double luminance(QRgb colour) {
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
+           0.0722 * linear(qBlue(colour));
+}
+
+double contrast(QRgb a, QRgb b) {
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The contrast of a caption as drawn: its background is the colour most of
+// its pixels have, its text the pixel that stands out most from that.
+double captionContrast(const QImage& picture) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            ++counts[picture.pixel(x, y)];
+        }
+    }
+    const QRgb background =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    double best = 1.0;
+    for (const auto& [colour, count] : counts) {
+        best = std::max(best, contrast(colour, background));
+    }
+    return best;
+}
+
+QPalette darkDesktopPalette() {
+    QPalette dark(QColor(0x35, 0x35, 0x35));  // light text on dark grey
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Text, Qt::white);
+    return dark;
+}
+
+// The words of the context menu a control opens for a right click, without
+// accelerator marks and shortcuts; the menu is closed again.
+QStringList contextMenuWords(QWidget* control) {
+    const QPoint at(control->width() / 2, control->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
+    QCoreApplication::sendEvent(control, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+        return {};
+    }
+    QStringList words;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            words.append(action->text().section(u'\t', 0, 0).remove(u'&'));
+        }
+    }
+    menu->close();
+    return words;
+}
 
 // What a message box showed before the test pressed its OK button.
 struct ShownBox {
@@ -70,14 +142,25 @@ private slots:
     void failedReadKeepsOtherLabel_data();
     void failedReadKeepsOtherLabel();
     void longPastedIncrementKeptAndRefused();
+    void labelFitsCaptionWithLeftEdgeFixed_data();
     void labelFitsCaptionWithLeftEdgeFixed();
     void uncaughtFailureShowsMessageBoxAndGoesOn();
+    void failureWhileCreatingIsShownAndWindowGoesOn();
     void zeroReferenceWithReadableFirstRow();
     void zeroReferenceWithUnreadableFirstRow();
     void settingsReadAgainOnLocaleChange();
+    void contextMenusInRussian_data();
+    void contextMenusInRussian();
+    void resultsCopyable_data();
+    void resultsCopyable();
     void accessibleNames_data();
     void accessibleNames();
-    void fontsOfWindowAndApplication();
+    void designFontsAndTheirStandIn();
+    void captionWidthsAsDesigned_data();
+    void captionWidthsAsDesigned();
+    void dateFitsItsField();
+    void captionsReadableOnAnyPalette_data();
+    void captionsReadableOnAnyPalette();
 
 private:
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -167,6 +250,8 @@ void WindowTest::enterWherever_data() {
     QTest::newRow("keypad Enter on MaskEdit3")
         << "MaskEdit3" << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier)
         << "calculate";
+    QTest::newRow("Return on Label8, selected by a click")
+        << "Label8" << Qt::Key_Return << Qt::KeyboardModifiers() << "calculate";
     QTest::newRow("Return on Button2") << "Button2" << Qt::Key_Return << Qt::KeyboardModifiers()
                                        << "zero reference";
     QTest::newRow("Shift+Return") << "MaskEdit1" << Qt::Key_Return
@@ -276,16 +361,18 @@ void WindowTest::failedReadKeepsOtherLabel_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("difference");
     QTest::addColumn<QString>("shifted");
+    QTest::addColumn<bool>("bothInside");  // both labels wholly inside the window
 
     const QString previousShift = QStringLiteral("= 15.12.2024");
     QTest::newRow("first date cleared")
-        << "MaskEdit1" << "" << "1 дата неверно записана!" << previousShift;
+        << "MaskEdit1" << "" << "1 дата неверно записана!" << previousShift << true;
     QTest::newRow("second date 31.04") << "MaskEdit2" << "31.04.2024"
-                                       << "2 дата неверно записана!" << previousShift;
+                                       << "2 дата неверно записана!" << previousShift << true;
     QTest::newRow("start date without year")
-        << "MaskEdit3" << "14.12." << "= 0 дней" << "Дата неверно записана!";
+        << "MaskEdit3" << "14.12." << "= 0 дней" << "Дата неверно записана!" << true;
+    // Longer than the room the design leaves; it runs past the edge.
     QTest::newRow("increment 1.5 under comma")
-        << "MaskEdit4" << "1.5" << "= 0 дней" << "Приращение неверно записано!";
+        << "MaskEdit4" << "1.5" << "= 0 дней" << "Приращение неверно записано!" << false;
 }
 
 void WindowTest::failedReadKeepsOtherLabel() {
@@ -293,6 +380,7 @@ void WindowTest::failedReadKeepsOtherLabel() {
     QFETCH(QString, text);
     QFETCH(QString, difference);
     QFETCH(QString, shifted);
+    QFETCH(bool, bothInside);
 
     form_->MaskEdit4->setFieldText(QStringLiteral("1"));
     pressKey(Qt::Key_Return);
@@ -304,6 +392,10 @@ void WindowTest::failedReadKeepsOtherLabel() {
     pressKey(Qt::Key_Return);
     QCOMPARE(form_->Label4->caption(), difference);
     QCOMPARE(form_->Label8->caption(), shifted);
+    if (bothInside) {
+        QVERIFY(form_->rect().contains(form_->Label4->geometry()));
+        QVERIFY(form_->rect().contains(form_->Label8->geometry()));
+    }
 }
 
 void WindowTest::longPastedIncrementKeptAndRefused() {
@@ -328,26 +420,47 @@ void WindowTest::longPastedIncrementKeptAndRefused() {
     QCOMPARE(form_->MaskEdit4->fieldText(), pasted);
 }
 
+// Label8 after a long message, then the row's increment and, in one row, a
+// larger font: the label fits its caption, with its left edge where it was.
+void WindowTest::labelFitsCaptionWithLeftEdgeFixed_data() {
+    QTest::addColumn<QString>("increment");
+    QTest::addColumn<int>("fontPixels");  // 0: the design's font
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("pastTheEdge");
+
+    QTest::newRow("long message runs past the edge")
+        << "abc" << 0 << "Приращение неверно записано!" << true;
+    QTest::newRow("shorter caption shrinks it") << "0" << 0 << "= 14.12.2024" << false;
+    QTest::newRow("font change resizes it") << "0" << 30 << "= 14.12.2024" << false;
+}
+
 void WindowTest::labelFitsCaptionWithLeftEdgeFixed() {
+    QFETCH(QString, increment);
+    QFETCH(int, fontPixels);
+    QFETCH(QString, caption);
+    QFETCH(bool, pastTheEdge);
+
     TLabel* label = form_->Label8;
-    const QRect before = label->geometry();
+    const QPoint topLeft = label->pos();
     form_->MaskEdit4->setFieldText(QStringLiteral("abc"));
     pressKey(Qt::Key_Return);
-
-    const QString message = QStringLiteral("Приращение неверно записано!");
-    QCOMPARE(label->caption(), message);
-    QCOMPARE(label->pos(), before.topLeft());
-    QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(message));
-    QVERIFY(label->x() + label->width() > form_->width());  // runs past the edge
-    QVERIFY(label->autoFillBackground());
-
-    // A shorter caption shrinks it again.
-    form_->MaskEdit4->setFieldText(QStringLiteral("0"));
+    form_->MaskEdit4->setFieldText(increment);
     pressKey(Qt::Key_Return);
-    const QString date = QStringLiteral("= 14.12.2024");
-    QCOMPARE(label->caption(), date);
-    QCOMPARE(label->pos(), before.topLeft());
-    QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(date));
+    if (fontPixels != 0) {
+        QFont larger = label->font();
+        larger.setPixelSize(fontPixels);
+        label->setFont(larger);
+    }
+
+    QCOMPARE(label->caption(), caption);
+    QCOMPARE(label->pos(), topLeft);
+    const int advance = label->fontMetrics().horizontalAdvance(caption);
+    QVERIFY2(label->width() >= advance && label->width() <= advance + 1,
+             qPrintable(QStringLiteral("%1 px wide for a caption of %2 px")
+                            .arg(label->width())
+                            .arg(advance)));
+    QCOMPARE(label->x() + label->width() > form_->width(), pastTheEdge);
+    QVERIFY(label->autoFillBackground());
 }
 
 void WindowTest::uncaughtFailureShowsMessageBoxAndGoesOn() {
@@ -378,6 +491,31 @@ void WindowTest::uncaughtFailureShowsMessageBoxAndGoesOn() {
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QCOMPARE(shown.count, 2);
     QVERIFY(form_->isVisible());
+}
+
+// A clock beyond 9999 cannot give a start date: FormCreate fails at its
+// first field. The failure is shown as any handler's, and the window goes
+// on as far as FormCreate filled it.
+void WindowTest::failureWhileCreatingIsShownAndWindowGoesOn() {
+    const calc::test::FixedClock beyond(10000, 1, 1);
+    ShownBox shown;
+    answerNextMessageBox(shown);
+    TForm1 window(beyond, [this] { return settings_; });
+
+    QCOMPARE(shown.count, 1);
+    QCOMPARE(shown.title, QStringLiteral("Сутомер"));
+    QCOMPARE(shown.text, QStringLiteral("Invalid argument to date encode."));
+    QCOMPARE(shown.icon, QMessageBox::Critical);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Сутомер"));
+    QCOMPARE(window.MaskEdit1->fieldText(), QStringLiteral("  .  .    "));
+    QCOMPARE(window.MaskEdit3->fieldText(), QStringLiteral("  .  .    "));
+    QCOMPARE(window.MaskEdit4->fieldText(), QStringLiteral("MaskEdit4"));
+
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(window.Button1, Qt::Key_Return);
+    QCOMPARE(window.Label4->caption(), QStringLiteral("1 дата неверно записана!"));
 }
 
 void WindowTest::zeroReferenceWithReadableFirstRow() {
@@ -422,47 +560,200 @@ void WindowTest::settingsReadAgainOnLocaleChange() {
     QCOMPARE(form_->Label8->caption(), QStringLiteral("= 15.12.2024"));
 }
 
+// What a screen reader hears of each control: its name, and which button is
+// the default one that Enter presses.
 void WindowTest::accessibleNames_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("MaskEdit1") << "MaskEdit1" << "1 дата";
-    QTest::newRow("MaskEdit2") << "MaskEdit2" << "2 дата";
-    QTest::newRow("MaskEdit3") << "MaskEdit3" << "Дата";
-    QTest::newRow("MaskEdit4") << "MaskEdit4" << "Приращение";
-    QTest::newRow("Button1") << "Button1" << "Вычислить";
-    QTest::newRow("Button2") << "Button2" << "Нулевой отсчет";
-    QTest::newRow("Label4") << "Label4" << "= 0 дней";
-    QTest::newRow("Label8") << "Label8" << "= 14.12.2024";
+    QTest::addColumn<bool>("defaultButton");
+    QTest::newRow("MaskEdit1") << "MaskEdit1" << "1 дата" << false;
+    QTest::newRow("MaskEdit2") << "MaskEdit2" << "2 дата" << false;
+    QTest::newRow("MaskEdit3") << "MaskEdit3" << "Дата" << false;
+    QTest::newRow("MaskEdit4") << "MaskEdit4" << "Приращение" << false;
+    QTest::newRow("Button1") << "Button1" << "Вычислить" << true;
+    QTest::newRow("Button2") << "Button2" << "Нулевой отсчет" << false;
+    QTest::newRow("Label4") << "Label4" << "= 0 дней" << false;
+    QTest::newRow("Label8") << "Label8" << "= 14.12.2024" << false;
 }
 
 void WindowTest::accessibleNames() {
     QFETCH(QString, control);
     QFETCH(QString, name);
+    QFETCH(bool, defaultButton);
     form_->Button1->click();  // gives the result labels their captions
     auto* target = form_->findChild<QWidget*>(control);
     QVERIFY(target != nullptr);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(target);
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(bool(accessible->state().defaultButton), defaultButton);
 }
 
-// The window lends the application its font while it builds its controls:
-// the application's font must come back unchanged (message boxes use it),
-// and the controls keep the fonts of the form description.
-void WindowTest::fontsOfWindowAndApplication() {
+void WindowTest::contextMenusInRussian_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("words");
+    const QStringList field = {"Отменить действие", "Повторить действие", "Вырезать",
+                               "Копировать", "Вставить", "Удалить", "Выделить всё"};
+    QTest::newRow("date field") << "MaskEdit1" << field;
+    QTest::newRow("increment field") << "MaskEdit4" << field;
+    QTest::newRow("difference") << "Label4" << QStringList{"Копировать", "Выделить всё"};
+    QTest::newRow("shifted date") << "Label8" << QStringList{"Копировать", "Выделить всё"};
+}
+
+void WindowTest::contextMenusInRussian() {
+    QFETCH(QString, control);
+    QFETCH(QStringList, words);
+    auto* target = form_->findChild<QWidget*>(control);
+    QVERIFY(target != nullptr);
+    QCOMPARE(contextMenuWords(target), words);
+}
+
+// A result is selected by dragging the mouse over it and copied with Ctrl+C;
+// until then it looks like any caption, and Tab never stops on it.
+void WindowTest::resultsCopyable_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("difference") << "Label4" << "= 0 дней";
+    QTest::newRow("shifted date") << "Label8" << "= 14.12.2024";
+}
+
+void WindowTest::resultsCopyable() {
+    QFETCH(QString, label);
+    QFETCH(QString, result);
+    form_->Button1->click();
+    auto* caption = form_->findChild<TLabel*>(label);
+    QVERIFY(caption != nullptr);
+    QCOMPARE(caption->caption(), result);
+
+    // Drawn as a plain caption of the same font, colours and text.
+    TLabel plain(form_.get());
+    plain.setFont(caption->font());
+    plain.setPalette(caption->palette());
+    plain.setCaption(result);
+    QCOMPARE(plain.size(), caption->size());
+    QCOMPARE(caption->grab().toImage(), plain.grab().toImage());
+
+    QVERIFY(!(caption->focusPolicy() & Qt::TabFocus));
+    QGuiApplication::clipboard()->clear();
+    const int middle = caption->height() / 2;
+    const QPoint end(caption->width() - 1, middle);
+    QTest::mousePress(caption, Qt::LeftButton, Qt::NoModifier, QPoint(0, middle));
+    QTest::mouseMove(caption, end);
+    QTest::mouseRelease(caption, Qt::LeftButton, Qt::NoModifier, end);
+    QCOMPARE(caption->selectedText(), result);
+    QCOMPARE(QApplication::focusWidget(), caption);
+    QTest::keyClick(caption, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), result);
+
+    // The context menu: select all, then copy.
+    caption->setSelection(0, 0);
+    QGuiApplication::clipboard()->clear();
+    for (const char* words : {"Выделить всё", "Копировать"}) {
+        const QPoint at(caption->width() / 2, middle);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, caption->mapToGlobal(at));
+        QCoreApplication::sendEvent(caption, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        const QList<QAction*> actions = menu->actions();
+        const auto found = std::find_if(actions.begin(), actions.end(), [words](QAction* a) {
+            return a->text().remove(u'&').startsWith(QString::fromUtf8(words));
+        });
+        QVERIFY(found != actions.end());
+        (*found)->trigger();
+        menu->close();
+    }
+    QCOMPARE(QGuiApplication::clipboard()->text(), result);
+}
+
+// The controls keep the fonts of the form description; the design's family
+// is drawn in its metric-compatible stand-in, at the design's pixel heights
+// (−19 and −11 at 96 dpi), and the application's own font stays the
+// desktop's (message boxes and context menus use it).
+void WindowTest::designFontsAndTheirStandIn() {
     const QFont before = QApplication::font();
-    QVERIFY(before.family() != QStringLiteral("MS Sans Serif"));
     const TForm1 other(clock_, [this] { return settings_; });
     QCOMPARE(QApplication::font(), before);
 
     QCOMPARE(other.font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(other.font().pointSize(), 8);
-    QCOMPARE(other.Button2->font().pointSize(), 8);
+    QCOMPARE(QFontInfo(other.Button2->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(other.Button2->font()).pixelSize(), 11);
     for (const QWidget* control : std::initializer_list<const QWidget*>{
              other.Label1, other.Label8, other.Button1, other.MaskEdit1, other.MaskEdit4}) {
         QCOMPARE(control->font().family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(control->font().pointSize(), 14);
+        QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(control->font()).pixelSize(), 19);
     }
+}
+
+// Each caption against the width the design gives it at 96 dpi, within 6 %
+// and at least 2 px.
+void WindowTest::captionWidthsAsDesigned_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("designWidth");
+    QTest::newRow("Label1 1 дата:") << "Label1" << 62;
+    QTest::newRow("Label2 2 дата:") << "Label2" << 62;
+    QTest::newRow("Label3 -") << "Label3" << 6;
+    QTest::newRow("Label4 =") << "Label4" << 11;
+    QTest::newRow("Label5 Дата:") << "Label5" << 49;
+    QTest::newRow("Label6 Приращение:") << "Label6" << 118;
+    QTest::newRow("Label7 +") << "Label7" << 11;
+    QTest::newRow("Label8 =") << "Label8" << 11;
+}
+
+void WindowTest::captionWidthsAsDesigned() {
+    QFETCH(QString, label);
+    QFETCH(int, designWidth);
+    QCOMPARE(form_->logicalDpiX(), 96);
+    const auto* caption = form_->findChild<TLabel*>(label);
+    QVERIFY(caption != nullptr);
+    const double tolerance = std::max(2.0, 0.06 * designWidth);
+    QVERIFY2(std::abs(caption->width() - designWidth) <= tolerance,
+             qPrintable(QStringLiteral("%1 is %2 px wide, the design %3 px")
+                            .arg(label)
+                            .arg(caption->width())
+                            .arg(designWidth)));
+}
+
+// Every caption at least 3:1 against its own background, on a window built
+// under a light and under a dark desktop palette, measured on its picture.
+void WindowTest::captionsReadableOnAnyPalette_data() {
+    QTest::addColumn<QPalette>("desktop");
+    QTest::newRow("light") << QPalette(QColor(0xEF, 0xEF, 0xEF));
+    QTest::newRow("dark") << darkDesktopPalette();
+}
+
+void WindowTest::captionsReadableOnAnyPalette() {
+    QFETCH(QPalette, desktop);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(desktop);
+    TForm1 window(clock_, [this] { return settings_; });
+    window.Button1->click();  // results in both result labels
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage picture = window.grab().toImage();
+    QApplication::setPalette(before);
+
+    for (const TLabel* label : {window.Label1, window.Label2, window.Label3, window.Label4,
+                                window.Label5, window.Label6, window.Label7, window.Label8}) {
+        const double ratio = captionContrast(picture.copy(label->geometry()));
+        qInfo("%s \"%s\": %.2f:1", qPrintable(label->objectName()),
+              qPrintable(label->caption()), ratio);
+        QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1 at %2:1")
+                                              .arg(label->objectName())
+                                              .arg(ratio, 0, 'f', 2)));
+    }
+}
+
+// A date fits its field whole, with room for the cursor after it: nothing
+// scrolls out at the left.
+void WindowTest::dateFitsItsField() {
+    TMaskEdit* field = form_->MaskEdit1;
+    field->setFieldText(QStringLiteral("28.08.2088"));  // wide digits
+    focus(field);
+    field->end(false);
+    const QRect cursor = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY2(cursor.right() < field->width() - 2, "the cursor after the date is cut off");
+    QCOMPARE(field->cursorPositionAt(QPoint(4, field->height() / 2)), 0);
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<WindowTest>(argc, argv); }

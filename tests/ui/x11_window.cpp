@@ -5,6 +5,17 @@
 //     waits until a process shows a top-level window and prints its id and
 //     its title ("<id> <title>"); fails as soon as the process ends, or after
 //     SECONDS (default 20) with every top-level window seen and its owner;
+//   x11_window wm [SECONDS]
+//     waits until a window manager announces itself on the root window
+//     (_NET_SUPPORTING_WM_CHECK), at most SECONDS (default 10);
+//   x11_window frame ID
+//     prints where the window stands with its window manager's frame (the
+//     outermost window holding it below the root), the window's own size and
+//     the screen's: "<x> <y> <width> <height> <own width> <own height>
+//     <screen width> <screen height>";
+//   x11_window keys ID KEY...
+//     types keys into a window, each named as an X keysym ("Tab", "Return",
+//     "1", "period");
 //   x11_window close ID
 //     asks a window to close as a window manager's close button does.
 #include "tools/x11_close.h"
@@ -106,15 +117,77 @@ int waitForWindow(Display* display, pid_t pid, int seconds) {
     return 1;
 }
 
+int waitForWindowManager(Display* display, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (property(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW)) {
+            return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::fprintf(stderr, "x11_window: no window manager within %d s\n", seconds);
+    return 1;
+}
+
+int printFrame(Display* display, Window window) {
+    Window outer = window;
+    for (;;) {
+        Window root = None, parent = None, *children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, outer, &root, &parent, &children, &count) == 0) return 1;
+        if (children != nullptr) XFree(children);
+        if (parent == root || parent == None) break;
+        outer = parent;
+    }
+    XWindowAttributes frame{}, own{}, screen{};
+    if (XGetWindowAttributes(display, outer, &frame) == 0 ||
+        XGetWindowAttributes(display, window, &own) == 0 ||
+        XGetWindowAttributes(display, DefaultRootWindow(display), &screen) == 0) {
+        return 1;
+    }
+    const int border = 2 * frame.border_width;
+    std::printf("%d %d %d %d %d %d %d %d\n", frame.x, frame.y, frame.width + border,
+                frame.height + border, own.width, own.height, screen.width, screen.height);
+    return 0;
+}
+
+int typeKeys(Display* display, Window window, char** names, int count) {
+    for (int i = 0; i < count; ++i) {
+        const KeySym symbol = XStringToKeysym(names[i]);
+        const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display, symbol);
+        if (code == 0) {
+            std::fprintf(stderr, "x11_window: no key %s\n", names[i]);
+            return 1;
+        }
+        for (const int type : {KeyPress, KeyRelease}) {
+            XEvent event{};
+            event.xkey.type = type;
+            event.xkey.display = display;
+            event.xkey.window = window;
+            event.xkey.root = DefaultRootWindow(display);
+            event.xkey.time = CurrentTime;
+            event.xkey.same_screen = True;
+            event.xkey.keycode = code;
+            XSendEvent(display, window, True,
+                       type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+        }
+        XSync(display, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return 0;
+}
+
 int usage() {
-    std::fputs("usage: x11_window wait PID [SECONDS] | x11_window close ID\n", stderr);
+    std::fputs("usage: x11_window wait PID [SECONDS] | x11_window wm [SECONDS] |\n"
+               "       x11_window frame ID | x11_window keys ID KEY... | x11_window close ID\n",
+               stderr);
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 3) return usage();
+    if (argc < 2) return usage();
     const std::string command = argv[1];
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
@@ -125,6 +198,12 @@ int main(int argc, char* argv[]) {
     if (command == "wait" && argc <= 4) {
         status = waitForWindow(display, static_cast<pid_t>(std::atol(argv[2])),
                                argc == 4 ? std::atoi(argv[3]) : 20);
+    } else if (command == "wm" && argc <= 3) {
+        status = waitForWindowManager(display, argc == 3 ? std::atoi(argv[2]) : 10);
+    } else if (command == "frame" && argc == 3) {
+        status = printFrame(display, std::strtoul(argv[2], nullptr, 0));
+    } else if (command == "keys" && argc >= 4) {
+        status = typeKeys(display, std::strtoul(argv[2], nullptr, 0), argv + 3, argc - 3);
     } else if (command == "close" && argc == 3) {
         status = askToClose(display, std::strtoul(argv[2], nullptr, 0)) ? 0 : 1;
     } else {
