@@ -7,6 +7,7 @@ set -euo pipefail
 run_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-svg-dev
   fonts-dejavu-core xvfb xauth
 )
 test_packages=(
