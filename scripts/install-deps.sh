@@ -16,6 +16,7 @@ test_packages=(
   clang libclang-rt-14-dev
   locales
   desktop-file-utils libx11-dev
+  appstream appstream-compose pngcheck librsvg2-bin man-db
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64
 )
 

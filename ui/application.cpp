@@ -9,7 +9,10 @@
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("sutomer"));
-    setDesktopFileName(QStringLiteral("sutomer"));
+    // The desktop entry (linux/org.sutomer.sutomer.desktop): a Wayland
+    // compositor takes it as the window's app id, and finds the program's
+    // name and icon through it.
+    setDesktopFileName(QStringLiteral("org.sutomer.sutomer"));
     setWindowIcon(mainIcon());
 }
 
