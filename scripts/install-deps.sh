@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project needs, only those missing.
-#   install-deps.sh run    what building and starting the window needs
-#   install-deps.sh test   that plus what every test, fuzzer and cross build needs
+#   install-deps.sh run      what building and starting the window needs
+#   install-deps.sh package  that plus what making the Debian package needs
+#   install-deps.sh test     that plus what every test, fuzzer and cross build needs
 set -euo pipefail
 
 run_packages=(
@@ -10,8 +11,13 @@ run_packages=(
   qt6-svg-dev
   fonts-dejavu-core xvfb xauth
 )
-test_packages=(
+package_packages=(
   "${run_packages[@]}"
+  dpkg-dev file
+)
+test_packages=(
+  "${package_packages[@]}"
+  lintian
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   locales
@@ -22,8 +28,9 @@ test_packages=(
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
+  package) wanted=("${package_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  *) echo "usage: $0 run|package|test" >&2; exit 2 ;;
 esac
 
 missing=()
