@@ -8,7 +8,7 @@ set -euo pipefail
 run_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  qt6-svg-dev
+  qt6-svg-dev qt6-wayland
   fonts-dejavu-core xvfb xauth
 )
 package_packages=(
@@ -23,6 +23,7 @@ test_packages=(
   locales
   desktop-file-utils libx11-dev
   appstream appstream-compose pngcheck librsvg2-bin man-db
+  sway jq
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64
 )
 
