@@ -1,29 +1,39 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project needs, only those missing.
-#   install-deps.sh run    what building and starting the window needs
-#   install-deps.sh test   that plus what every test, fuzzer and cross build needs
+#   install-deps.sh run      what building and starting the window needs
+#   install-deps.sh package  that plus what making the Debian package needs
+#   install-deps.sh test     that plus what every test, fuzzer and cross build needs
 set -euo pipefail
 
 run_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-svg-dev qt6-wayland
   fonts-dejavu-core xvfb xauth
   fonts-liberation2 qt6-translations-l10n
 )
-test_packages=(
+package_packages=(
   "${run_packages[@]}"
+  dpkg-dev file
+)
+test_packages=(
+  "${package_packages[@]}"
+  lintian
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   locales
   desktop-file-utils libx11-dev
   openbox qt6ct
+  appstream appstream-compose pngcheck librsvg2-bin man-db
+  sway jq
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64
 )
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
+  package) wanted=("${package_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  *) echo "usage: $0 run|package|test" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -5,38 +5,55 @@
 # memory, on a private Xvfb server, the two programs started in turn. Prints
 # two rows of the table that scripts/figures.sh prints (medians; ratio ours /
 # bare; target at most 1.15).
-#   scripts/startup.sh [runs of each, default 15]
+#   scripts/startup.sh [runs of each, default 15] [x11|wayland]
+# With wayland, the same natively on a headless Wayland compositor (sway,
+# tools/headless_sway.sh), where a window is shown when its first frame is.
 # SUTOMER_BENCH_BUILD names another build folder (default build/bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=${1:-15}
+display=${2:-x11}
+[[ $display == x11 || $display == wayland ]] || { echo "usage: $0 [runs] [x11|wayland]" >&2; exit 2; }
 build=${SUTOMER_BENCH_BUILD:-build/bench}
 jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUTOMER_BUILD_BENCH=ON \
   -DSUTOMER_BUILD_UI=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j "$jobs" --target sutomer bare_window window_watch >/dev/null
+cmake --build "$build" -j "$jobs" --target sutomer bare_window window_watch wayland_watch >/dev/null
 
 work=$(mktemp -d)
-# -noreset: the server would otherwise restart, refusing connections for a
-# moment, each time the last program closes.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
-  2>"$work/xvfb.log" &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; echo "startup: Xvfb did not start" >&2; exit 1; }
+if [[ $display == wayland ]]; then
+  source tools/headless_sway.sh
+  trap 'stop_headless_sway; rm -rf "$work"' EXIT
+  start_headless_sway
+  export WAYLAND_DISPLAY=$sway_wayland_display XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$work/runtime"
+  unset DISPLAY QT_QPA_PLATFORM
+  mkdir -m 700 "$work/runtime"
+  watcher=$build/bench/wayland_watch
+  on=" on Wayland"
+else
+  # -noreset: the server would otherwise restart, refusing connections for a
+  # moment, each time the last program closes.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
+    2>"$work/xvfb.log" &
+  xvfb=$!
+  trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+  for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+  done
+  [[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; echo "startup: Xvfb did not start" >&2; exit 1; }
 
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
-unset WAYLAND_DISPLAY
-mkdir -m 700 "$work/runtime"
+  export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+  unset WAYLAND_DISPLAY
+  mkdir -m 700 "$work/runtime"
+  watcher=$build/bench/window_watch
+  on=""
+fi
 
 watch() {
   local line
-  line=$("$build/bench/window_watch" "$1" 2>>"$work/programs.log")
+  line=$("$watcher" "$1" 2>>"$work/programs.log")
   [[ ${line##* } == 0 ]] || { echo "startup: $1 ended with exit code ${line##* }" >&2; exit 1; }
   echo "$line" >>"$2"
 }
@@ -58,5 +75,5 @@ row() {  # figure ours bare unit scale
     printf "| %s | %.1f %s | %.1f %s | %.2f | ≤ 1.15 | %s |\n", f, o / s, u, b / s, u, r, (r <= 1.15) ? "pass" : "FAIL"
   }'
 }
-row "start-up to window shown / bare Qt window" "$(median "$work/ours" 2)" "$(median "$work/bare" 2)" ms 1
-row "peak memory / bare Qt window" "$(median "$work/ours" 3)" "$(median "$work/bare" 3)" MiB 1024
+row "start-up to window shown$on / bare Qt window" "$(median "$work/ours" 2)" "$(median "$work/bare" 2)" ms 1
+row "peak memory$on / bare Qt window" "$(median "$work/ours" 3)" "$(median "$work/bare" 3)" MiB 1024

@@ -6,7 +6,9 @@
 #      under a Russian locale;
 #   3. each fuzz target for a short, bounded time;
 #   4. the core built for Windows: its tests under Wine (64-bit), and a 32-bit
-#      build that must compile and link.
+#      build that must compile and link;
+#   5. the Debian package (scripts/package.sh), checked with lintian and for
+#      its contents and dependencies, with no locale set.
 # Stops at the first step that fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,3 +40,7 @@ bash scripts/fuzz.sh "${SUTOMER_FUZZ_SECONDS:-20}"
 
 step "Windows build under Wine"
 bash scripts/test-windows.sh
+
+step "Debian package, with no locale set"
+deb=$(without_locale bash scripts/package.sh | tail -n 1)
+without_locale bash scripts/check-package.sh "$deb"

@@ -10,7 +10,10 @@
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("sutomer"));
-    setDesktopFileName(QStringLiteral("sutomer"));
+    // The desktop entry (linux/org.sutomer.sutomer.desktop): a Wayland
+    // compositor takes it as the window's app id, and finds the program's
+    // name and icon through it.
+    setDesktopFileName(QStringLiteral("org.sutomer.sutomer"));
     setWindowIcon(mainIcon());
     // Debian's qt6-translations-l10n; without it the toolkit speaks English.
     if (toolkitWords_.load(QStringLiteral("qtbase_ru"),

@@ -7,6 +7,7 @@
 #include "calc/calc.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char* argv[]) {
     if (const auto problem = missingDisplayMessage(argc, argv)) {
@@ -19,5 +20,15 @@ int main(int argc, char* argv[]) {
     const calc::SystemClock clock;
     TForm1 Form1(clock, calc::systemRegionalSettings);
     Form1.show();
-    return application.exec();
+    const int status = application.exec();
+    // Qt 6.4's Wayland platform can hang while it tears down its connection,
+    // in about one exit in eight: the main thread waits for an event-reading
+    // thread that waits forever in wl_display_read_events. The window has
+    // closed and nothing is left to save, so on Wayland the program ends here,
+    // without that teardown.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        std::fflush(nullptr);
+        std::quick_exit(status);
+    }
+    return status;
 }

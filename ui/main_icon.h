@@ -5,8 +5,12 @@
 #include <QIcon>
 #include <QImage>
 
-// Needs no application object.
+// MAINICON itself. Needs no application object.
 QImage mainIconImage();
 
+// MAINICON together with the same picture drawn at 16, 24, 48 and 64 pixels
+// (mainicon.svg, rendered at build time): a title bar or a task bar gets a
+// sharp icon of its size up to 200 % instead of a scaled 32x32 one. Larger
+// sizes, for launchers and window switchers, come from the icon theme.
 // Needs the application object (a QIcon holds pixmaps).
 QIcon mainIcon();

@@ -1,35 +1,123 @@
-# Installs the build into a scratch prefix and checks what a desktop needs:
-# the program, a valid desktop entry, and the icon it names.
-# cmake -DBUILD_DIR=... -DPREFIX=... -P install_test.cmake
+# Installs the build under a scratch root, as a package puts it under /, and
+# checks the installed tree as desktops and software centres read it, each
+# file with its own validator: the desktop entry (desktop-file-validate), the
+# AppStream metainfo (appstreamcli validate-tree, and appstreamcli compose as
+# a distribution makes its software catalogue), the icons (pngcheck for the
+# PNG files, librsvg for the SVG that icon themes render), the manual page
+# (man --warnings). The files must also name each other: one id for the
+# metainfo, the desktop entry and the icon.
+# cmake -DBUILD_DIR=... -DROOT=... -P install_test.cmake
 cmake_minimum_required(VERSION 3.25)
 
-file(REMOVE_RECURSE "${PREFIX}")
-execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
+set(id org.sutomer.sutomer)
+file(REMOVE_RECURSE "${ROOT}")
+execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${ROOT}/usr"
                 RESULT_VARIABLE result OUTPUT_QUIET)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
+set(usr "${ROOT}/usr")
 
-set(entry "${PREFIX}/share/applications/sutomer.desktop")
-foreach(path bin/sutomer share/applications/sutomer.desktop
-             share/icons/hicolor/32x32/apps/sutomer.png)
-  if(NOT EXISTS "${PREFIX}/${path}")
+set(sizes 16 24 32 48 64 128 256)
+set(expected bin/sutomer share/applications/${id}.desktop share/metainfo/${id}.metainfo.xml
+             share/man/man1/sutomer.1.gz share/icons/hicolor/scalable/apps/${id}.svg)
+foreach(size ${sizes})
+  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${id}.png)
+endforeach()
+foreach(path ${expected})
+  if(NOT EXISTS "${usr}/${path}")
     message(FATAL_ERROR "not installed: ${path}")
   endif()
 endforeach()
 
-find_program(VALIDATE desktop-file-validate REQUIRED)
-execute_process(COMMAND ${VALIDATE} "${entry}"
-                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 0 OR NOT output STREQUAL "")
-  message(FATAL_ERROR "desktop-file-validate: ${output}")
-endif()
+# Runs a validator in a plain English UTF-8 locale, whatever the caller's,
+# so that its report reads the same everywhere. Fails unless it exits with 0
+# and its report, stdout and stderr together, matches PASS; the report is
+# left in OUTPUT_VARIABLE for more checks.
+function(validate name pass)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 LANGUAGE= ${ARGN}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
+  if(NOT result EQUAL 0 OR NOT report MATCHES "${pass}")
+    message(FATAL_ERROR "${name} (exit ${result}):\n${report}")
+  endif()
+  set(OUTPUT_VARIABLE "${report}" PARENT_SCOPE)
+endfunction()
 
+# The desktop entry.
+set(entry "${usr}/share/applications/${id}.desktop")
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
+validate(desktop-file-validate "^$" ${DESKTOP_FILE_VALIDATE} "${entry}")
 file(STRINGS "${entry}" lines ENCODING UTF-8)
-foreach(expected "Name=Сутомер" "Exec=sutomer" "Icon=sutomer" "Categories=Utility;Calculator;")
-  list(FIND lines "${expected}" found)
-  if(found EQUAL -1)
+foreach(expected "Name=Sutomer" "Name[ru]=Сутомер" "GenericName[ru]=Калькулятор дат"
+                 "Exec=sutomer" "Icon=${id}" "Categories=Utility;Calculator;")
+  if(NOT "${expected}" IN_LIST lines)
     message(FATAL_ERROR "the desktop entry lacks the line ${expected}")
   endif()
 endforeach()
-message(STATUS "installed and valid")
+foreach(key Comment Keywords)
+  foreach(language "" "[ru]")
+    if(NOT lines MATCHES "(^|;)${key}\\${language}=[^;]")
+      message(FATAL_ERROR "the desktop entry lacks ${key}${language}")
+    endif()
+  endforeach()
+endforeach()
+
+# The metainfo: valid with no issue at all, pedantic hints included, and
+# naming the desktop entry by the same id.
+find_program(APPSTREAMCLI appstreamcli REQUIRED)
+validate("appstreamcli validate-tree" "Validation was successful"
+         ${APPSTREAMCLI} validate-tree --no-net --pedantic --strict --explain "${ROOT}")
+if(OUTPUT_VARIABLE MATCHES "(^|\n)[EWIP]: ")
+  message(FATAL_ERROR "appstreamcli validate-tree:\n${OUTPUT_VARIABLE}")
+endif()
+file(READ "${usr}/share/metainfo/${id}.metainfo.xml" metainfo)
+foreach(expected "<id>${id}</id>" "<launchable type=\"desktop-id\">${id}.desktop</launchable>"
+                 "<name xml:lang=\"ru\">Сутомер</name>" "<content_rating type=\"oars-1.1\"")
+  string(FIND "${metainfo}" "${expected}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the metainfo lacks ${expected}")
+  endif()
+endforeach()
+
+# A software centre's catalogue made from the tree: the component with its
+# icon at the sizes software centres show.
+set(catalogue "${ROOT}-catalogue")
+file(REMOVE_RECURSE "${catalogue}")
+validate("appstreamcli compose" "Success!"
+         ${APPSTREAMCLI} compose --no-net --no-color --result-root=${catalogue} --origin=sutomer
+         --print-report=full "${ROOT}")
+foreach(size 64 128)
+  if(NOT EXISTS "${catalogue}/usr/share/swcatalog/icons/sutomer/${size}x${size}/${id}.png")
+    message(FATAL_ERROR "appstreamcli compose kept no ${size}x${size} icon:\n${OUTPUT_VARIABLE}")
+  endif()
+endforeach()
+
+# The icons: sound PNG files of the size their folder names, and an SVG
+# that librsvg renders.
+find_program(PNGCHECK pngcheck REQUIRED)
+foreach(size ${sizes})
+  validate(pngcheck "^OK: .*\\(${size}x${size}, "
+           ${PNGCHECK} "${usr}/share/icons/hicolor/${size}x${size}/apps/${id}.png")
+endforeach()
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+validate(rsvg-convert "^$" ${RSVG_CONVERT} --width 128 --height 128
+         --output "${ROOT}-scalable.png" "${usr}/share/icons/hicolor/scalable/apps/${id}.svg")
+validate("pngcheck of the rendered SVG" "^OK: .*\\(128x128, " ${PNGCHECK} "${ROOT}-scalable.png")
+
+# The manual page: formatted as lintian formats it, with no warning from
+# the formatter; and, formatted for reading, the sections it must have.
+set(page "${usr}/share/man/man1/sutomer.1.gz")
+find_program(MAN man REQUIRED)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 LANGUAGE= MANROFFSEQ= MANWIDTH=80
+                        ${MAN} --warnings -E UTF-8 -l -Tutf8 -Z "${page}"
+                RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE warnings)
+if(NOT result EQUAL 0 OR NOT warnings STREQUAL "")
+  message(FATAL_ERROR "man --warnings (exit ${result}):\n${warnings}")
+endif()
+validate(man "SUTOMER\\(1\\)" ${CMAKE_COMMAND} -E env MANWIDTH=80 ${MAN} -l "${page}")
+foreach(section NAME SYNOPSIS DESCRIPTION OPTIONS KEYS ENVIRONMENT FILES "EXIT STATUS")
+  if(NOT OUTPUT_VARIABLE MATCHES "(^|\n)${section}\n")
+    message(FATAL_ERROR "the manual page lacks the section ${section}")
+  endif()
+endforeach()
+message(STATUS "installed, and every file valid")

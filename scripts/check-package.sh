@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Checks the Debian package that scripts/package.sh built: lintian finds
+# nothing in it (errors, warnings, nor informational or pedantic tags), it
+# holds exactly the files a desktop and Debian need, and it depends on what
+# the program loads at run time besides the libraries it links.
+#   scripts/check-package.sh PATH/TO/sutomer_VERSION_ARCH.deb
+set -euo pipefail
+
+deb=$1
+fail() { echo "check-package: $*" >&2; exit 1; }
+[[ -f $deb ]] || fail "no such file: $deb"
+
+id=org.sutomer.sutomer
+expected=(
+  ./usr/bin/sutomer
+  ./usr/share/applications/$id.desktop
+  ./usr/share/metainfo/$id.metainfo.xml
+  ./usr/share/man/man1/sutomer.1.gz
+  ./usr/share/doc/sutomer/copyright
+  ./usr/share/doc/sutomer/changelog.gz
+  ./usr/share/icons/hicolor/scalable/apps/$id.svg
+)
+for size in 16 24 32 48 64 128 256; do
+  expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+
+# Files only, in C order, so that the comparison does not depend on the
+# caller's locale.
+actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | LC_ALL=C sort)
+wanted=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
+if [[ $actual != "$wanted" ]]; then
+  diff <(echo "$wanted") <(echo "$actual") >&2 || true
+  fail "the package holds other files than expected (< expected, > found)"
+fi
+echo "contents: the program, desktop entry, metainfo, ${#expected[@]} files in all"
+
+depends=$(dpkg-deb --field "$deb" Depends)
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2 \
+               qt6-translations-l10n qt6-wayland; do
+  [[ ",$depends," =~ [,\ ]$package[\ ,\(] ]] || fail "Depends lacks $package: $depends"
+done
+echo "depends: $depends"
+
+# Lintian says it should not run as root; where the checks run as root it
+# still checks everything.
+lintian --display-info --pedantic --display-experimental --info \
+  --fail-on error,warning,info,pedantic \
+  "$deb" 2> >(grep -v 'running with root privileges is not recommended' >&2)
+echo "lintian: no tags"
