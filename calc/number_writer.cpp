@@ -1,44 +1,90 @@
+// The number writer in integers: the eighteen-digit form of a value is
+// rounded from a 128-bit bound of it, or from the exact value where the bound
+// lies too near the rounding's half to tell.
 #include "calc/calc.h"
-#include "calc/float_env.h"
-#include "calc/quad.h"
+#include "detail/exact_compare.h"
+#include "detail/extended.h"
+#include "detail/power_of_ten.h"
+#include "detail/uint128.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace calc {
 namespace {
 
-using detail::Quad;
+using detail::UInt128;
 
 constexpr std::uint64_t kTen15 = 1000000000000000;
 constexpr std::uint64_t kTen17 = 100000000000000000;
 constexpr std::uint64_t kTen18 = 1000000000000000000;
 
-// A positive magnitude as 0.d1d2…d18 × 10^exponent: digits in [1e17, 1e18).
+// A positive magnitude as 0.d1d2…d18 × 10^exponent, rounded half up to those
+// eighteen digits: digits in [1e17, 1e18).
 struct Digits18 {
     std::uint64_t digits;
     int exponent;
 };
 
-Digits18 eighteenDigits(long double magnitude) {
-    if (magnitude < 1e18L && magnitude == std::floor(magnitude)) {
-        // Whole numbers below 10^18, every day number among them, are exact.
-        auto n = static_cast<std::uint64_t>(magnitude);
-        int exponent = 18;
-        while (n < kTen17) {
-            n *= 10;
-            --exponent;
-        }
-        return {n, exponent};
+template <typename Integer>
+std::string decimalText(Integer value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// A whole number in [1, 2^64), exactly, with integer division.
+Digits18 wholeDigits(std::uint64_t n) {
+    int count = 1;  // decimal digits of n: [1, 20]
+    for (std::uint64_t power = 10; count < 20 && n >= power; power *= 10) ++count;
+    if (count <= 18) {
+        for (int i = count; i < 18; ++i) n *= 10;  // below 10^18 still
+        return {n, count};
     }
-    detail::FloatEnvironmentGuard guard;
-    // 10^d <= magnitude < 10^(d+1), give or take one: log10(2) = 0.30103.
-    int d = static_cast<int>(std::floor(std::ilogb(magnitude) * 0.30102999566398120));
+    const std::uint64_t divisor = count == 19 ? 10 : 100;
+    std::uint64_t q = n / divisor;
+    if (2 * (n % divisor) >= divisor) ++q;  // half up
+    if (q == kTen18) return {kTen17, count + 1};
+    return {q, count};
+}
+
+// floor(b × log10 2), give or take one (78913 / 2^18 is log10 2 to within
+// 8e-7): where to start looking for the decimal exponent.
+int estimatedLog10(int binaryExponent) { return (binaryExponent * 78913) >> 18; }
+
+Digits18 eighteenDigits(detail::Extended x) {
+    if (x.exponent <= 0 && x.exponent > -64 &&
+        (x.significand & ((std::uint64_t{1} << -x.exponent) - 1)) == 0) {
+        // Whole numbers below 2^64, every day number among them.
+        return wholeDigits(x.significand >> -x.exponent);
+    }
+    // x = m × 2^z with bit 127 of m set, so 2^(z + 127) <= x < 2^(z + 128).
+    const int zeros = std::countl_zero(x.significand);
+    const UInt128 m = UInt128{x.significand} << (64 + zeros);
+    const int z = x.exponent - 64 - zeros;
+    int d = estimatedLog10(z + 127);
     for (;;) {
-        const Quad scaled = detail::scaleByPowerOfTen(static_cast<Quad>(magnitude), 17 - d);
-        // Half up to the nearest whole number; below 2^64 by the range of d.
-        const auto n = static_cast<std::uint64_t>(scaled + Quad(0.5));
+        // y = x × 10^(17 - d), wanted in [1e17 - 1/2, 1e18 - 1/2). The bound
+        // is below y by less than 2^-112 of it, under 2^16 units of its last
+        // bit; y lies in (1e15, 1e20), so the units are 2^-64..2^-76 and the
+        // whole part I fits 64 bits.
+        const detail::Approximation y = detail::scaleByPowerOfTen({m, z}, 17 - d);
+        const int fractionBits = -y.exponent;
+        const auto whole = static_cast<std::uint64_t>(y.mantissa >> fractionBits);
+        const UInt128 fraction = lowBits(y.mantissa, fractionBits);
+        const UInt128 half = UInt128{1} << (fractionBits - 1);
+        bool up = fraction >= half;
+        if (!up && half - fraction <= (UInt128{1} << 18)) {
+            // Too near the half: is x at least (whole + 1/2) × 10^(d - 17),
+            // that is (10 × whole + 5) × 10^(d - 18)? Exactly, in big integers.
+            const std::string tie = decimalText(whole) + "5";
+            up = detail::compareExact({tie, {}, d - 18}, x.significand, x.exponent) <= 0;
+        }
+        const std::uint64_t n = whole + (up ? 1 : 0);
         if (n >= kTen18) {
             ++d;
         } else if (n < kTen17) {
@@ -51,22 +97,19 @@ Digits18 eighteenDigits(long double magnitude) {
 
 void appendZeros(std::string& out, int count) { out.append(static_cast<std::size_t>(count), '0'); }
 
-template <typename Integer>
-std::string decimalText(Integer value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
 }  // namespace
 
 std::string writeNumber(long double value, const RegionalSettings& settings) {
     if (value == 0) return "0";
     if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    // Rounded to the 64-bit format first, as every value of the core is (a
+    // no-op where long double is that format).
+    const auto extended = std::isinf(value) ? std::nullopt : detail::roundToExtended(detail::exactOf(value));
+    if (!extended) return value < 0 ? "-INF" : "INF";
+    if (extended->significand == 0) return "0";
 
     // Fifteen significant digits, half up on the sixteenth.
-    const Digits18 d18 = eighteenDigits(std::fabs(value));
+    const Digits18 d18 = eighteenDigits(*extended);
     std::uint64_t digits = d18.digits / 1000 + (d18.digits / 100 % 10 >= 5 ? 1 : 0);
     int exponent = d18.exponent;
     if (digits == kTen15) {
