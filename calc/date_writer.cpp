@@ -1,5 +1,6 @@
 #include "calc/calc.h"
 #include "calc/calendar.h"
+#include "detail/failures.h"
 #include "detail/uint128.h"
 
 #include <bit>
@@ -20,13 +21,13 @@ constexpr std::int64_t kDayLimit = std::int64_t{1} << 32;
 std::int64_t wholeDays(double dayNumber) {
     const auto bits = std::bit_cast<std::uint64_t>(dayNumber);
     const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
-    if (biased == 0x7FF) throw EMathError("Invalid floating point operation");  // infinite, NaN
+    if (biased == 0x7FF) throw detail::invalidOperation();  // infinite, NaN
     // |dayNumber| = m × 2^e exactly, m below 2^53.
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     const std::uint64_t m = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
     const int e = (biased == 0 ? 1 : biased) - 1075;
     // From 2^52 days on the milliseconds exceed 2^63 by far; below, e < 0.
-    if (e >= 0) throw EMathError("Invalid floating point operation");
+    if (e >= 0) throw detail::invalidOperation();
     // The milliseconds m × 86400000 / 2^-e: an exact product below 2^80,
     // rounded half to even on the bits shifted out.
     const detail::UInt128 product = detail::multiply(m, kMillisecondsPerDay);
@@ -34,16 +35,14 @@ std::int64_t wholeDays(double dayNumber) {
     std::uint64_t ms = 0;
     if (shift <= 80) {  // further down the product is below half a millisecond
         const detail::UInt128 truncated = product >> shift;
-        if (truncated.high() != 0 || truncated.low() >> 63 != 0) {
-            throw EMathError("Invalid floating point operation");
-        }
+        if (truncated.high() != 0 || truncated.low() >> 63 != 0) throw detail::invalidOperation();
         ms = truncated.low();
         const detail::UInt128 rest = detail::lowBits(product, shift);
         const detail::UInt128 half = detail::UInt128{1} << (shift - 1);
         if (rest > half || (rest == half && (ms & 1) != 0)) ++ms;
     }
     // Milliseconds must fit a signed 64-bit integer, once rounded.
-    if (ms >> 63 != 0) throw EMathError("Invalid floating point operation");
+    if (ms >> 63 != 0) throw detail::invalidOperation();
     const auto days = static_cast<std::int64_t>(ms / kMillisecondsPerDay);
     return bits >> 63 != 0 ? -days : days;
 }
@@ -66,7 +65,7 @@ char* putDigits(char* out, std::int64_t value, int width) {
 
 std::string writeDate(std::string_view pattern, double dayNumber) {
     const std::int64_t days = wholeDays(dayNumber);
-    if (days > kLastDay || days <= -kDayLimit) throw EMathError("Arithmetic overflow");
+    if (days > kLastDay || days <= -kDayLimit) throw detail::arithmeticOverflow();
 
     // Days before the calendar's first write as zeros rather than fail.
     const calendar::Date date = days >= kFirstDay ? calendar::dateOf(days) : calendar::Date{0, 0, 0};

@@ -3,8 +3,10 @@
 // floating-point value only at the end, by exact scaling (detail/extended.h).
 // So no floating-point mode of the caller changes a result and no flag rises.
 #include "calc/calc.h"
+#include "detail/characters.h"
 #include "detail/exact_compare.h"
 #include "detail/extended.h"
+#include "detail/failures.h"
 #include "detail/power_of_ten.h"
 #include "detail/uint128.h"
 
@@ -23,6 +25,7 @@ using detail::Approximation;
 using detail::Exact;
 using detail::Extended;
 using detail::UInt128;
+using detail::isDigit;
 
 // A number text as scanned: its sign, its digits for the slow path, and for
 // the fast ones the first significant digits with their decimal exponent.
@@ -40,8 +43,6 @@ constexpr int kLeadingDigits = 19;
 // The largest exponent whose digits are all taken: a digit that brings the
 // value to this or more is the last one.
 constexpr int kExponentLimit = 500;
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 class NumberScanner {
 public:
@@ -81,7 +82,7 @@ private:
     bool peek(char c) const { return pos_ < text_.size() && text_[pos_] == c; }
 
     void skipBlanks() {
-        while (peek(' ')) ++pos_;
+        while (pos_ < text_.size() && detail::isBlank(text_[pos_])) ++pos_;
     }
 
     static void addDigit(Decimal& d, char c, bool fraction) {
@@ -216,13 +217,8 @@ std::optional<Extended> general(const detail::DecimalDigits& digits) {
             }
         }
     }
-    if (taken == 0) return Extended{0, 0};
-    // The value lies in [10^(taken - 1 + exponent), 10^(taken + exponent)):
-    // from 10^4933 on it is beyond the format (below 1.19 × 10^4932), and
-    // below 10^-4951 it is nearer 0 than the smallest subnormal (3.6 × 10^-4951).
-    const std::int64_t magnitude = taken + exponent;
-    if (magnitude - 1 >= 4933) return std::nullopt;
-    if (magnitude <= -4951) return Extended{0, 0};
+    // The caller has checked the range: taken + exponent is in (-4951, 4933],
+    // so the exponent is within reach of the powers of ten.
 
     const int width = detail::bitWidth(mantissa);
     const Approximation scaled = detail::scaleByPowerOfTen(
@@ -266,6 +262,14 @@ std::optional<Extended> general(const detail::DecimalDigits& digits) {
 // The magnitude rounded to the format; nothing when it is beyond it.
 std::optional<Extended> magnitude(const Decimal& d) {
     if (d.leading == 0) return Extended{0, 0};  // no significant digit at all
+    // leading × 10^exponent is the value but for digits after the first 19,
+    // so it lies in [10^(m - 1), 10^m) with m = leadingDigits + exponent:
+    // from 10^4933 on it is beyond the format (below 1.19 × 10^4932), below
+    // 10^-4951 nearer 0 than the smallest subnormal (3.6 × 10^-4951). Decided
+    // here, a megabyte of digits is not walked again.
+    const std::int64_t m = d.leadingDigits + d.exponent;
+    if (m - 1 >= 4933) return std::nullopt;
+    if (m <= -4951) return Extended{0, 0};
     if (!d.moreDigits && d.exponent >= 0 && d.exponent <= kMaxSmallPower) {
         return product(d.leading, static_cast<int>(d.exponent));
     }
@@ -284,7 +288,7 @@ long double readNumber(std::string_view text, const RegionalSettings& settings) 
             return decimal->negative ? -result : result;
         }
     }
-    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    throw detail::notANumber(text);
 }
 
 double narrowToDouble(long double value) {
@@ -295,7 +299,7 @@ double narrowToDouble(long double value) {
     // its subnormals, whose last bit is 2^-1074: both roundings exact in
     // integers, half to even.
     const auto extended = std::isinf(value) ? std::nullopt : detail::roundToExtended(detail::exactOf(value));
-    if (!extended) throw EMathError("Floating point overflow");
+    if (!extended) throw detail::floatingPointOverflow();
     std::uint64_t q = extended->significand;
     int last = extended->exponent;
     const int width = detail::bitWidth(q);
@@ -314,7 +318,7 @@ double narrowToDouble(long double value) {
         if (shift > 0) last = wanted;
     }
     // Beyond the largest double once rounded: 2^1024 or more.
-    if (q != 0 && last + detail::bitWidth(q) > 1024) throw EMathError("Floating point overflow");
+    if (q != 0 && last + detail::bitWidth(q) > 1024) throw detail::floatingPointOverflow();
     const double magnitude = std::ldexp(static_cast<double>(q), last);  // exact, as above
     return value < 0 ? -magnitude : magnitude;
 }

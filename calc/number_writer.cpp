@@ -7,12 +7,14 @@
 #include "detail/power_of_ten.h"
 #include "detail/uint128.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace calc {
 namespace {
@@ -39,12 +41,11 @@ std::string decimalText(Integer value) {
 
 // A whole number in [1, 2^64), exactly, with integer division.
 Digits18 wholeDigits(std::uint64_t n) {
+    const auto& powers = detail::powers::kFineIntegers;  // 10^0..10^18
     int count = 1;  // decimal digits of n: [1, 20]
-    for (std::uint64_t power = 10; count < 20 && n >= power; power *= 10) ++count;
-    if (count <= 18) {
-        for (int i = count; i < 18; ++i) n *= 10;  // below 10^18 still
-        return {n, count};
-    }
+    while (count < 19 && n >= powers[static_cast<std::size_t>(count)]) ++count;
+    if (count == 19 && n >= 10 * powers[18]) count = 20;
+    if (count <= 18) return {n * powers[static_cast<std::size_t>(18 - count)], count};  // below 10^18
     const std::uint64_t divisor = count == 19 ? 10 : 100;
     std::uint64_t q = n / divisor;
     if (2 * (n % divisor) >= divisor) ++q;  // half up
@@ -52,28 +53,24 @@ Digits18 wholeDigits(std::uint64_t n) {
     return {q, count};
 }
 
-// floor(b × log10 2), give or take one (78913 / 2^18 is log10 2 to within
-// 8e-7): where to start looking for the decimal exponent.
+// floor(b × log10 2), or one less for the largest |b| (78913 / 2^18 is
+// log10 2 to within 8e-7): where to start looking for the decimal exponent.
 int estimatedLog10(int binaryExponent) { return (binaryExponent * 78913) >> 18; }
 
+// The eighteen digits of any value of the format.
 Digits18 eighteenDigits(detail::Extended x) {
-    if (x.exponent <= 0 && x.exponent > -64 &&
-        (x.significand & ((std::uint64_t{1} << -x.exponent) - 1)) == 0) {
-        // Whole numbers below 2^64, every day number among them.
-        return wholeDigits(x.significand >> -x.exponent);
-    }
-    // x = m × 2^z with bit 127 of m set, so 2^(z + 127) <= x < 2^(z + 128).
-    const int zeros = std::countl_zero(x.significand);
-    const UInt128 m = UInt128{x.significand} << (64 + zeros);
-    const int z = x.exponent - 64 - zeros;
-    int d = estimatedLog10(z + 127);
+    // 2^b <= x < 2^(b + 1).
+    int d = estimatedLog10(x.exponent + detail::bitWidth(x.significand) - 1);
     for (;;) {
         // y = x × 10^(17 - d), wanted in [1e17 - 1/2, 1e18 - 1/2). The bound
         // is below y by less than 2^-112 of it, under 2^16 units of its last
-        // bit; y lies in (1e15, 1e20), so the units are 2^-64..2^-76 and the
-        // whole part I fits 64 bits.
-        const detail::Approximation y = detail::scaleByPowerOfTen({m, z}, 17 - d);
+        // bit. Where it is 2^64 or more, or below 2^8, d is plainly off.
+        const detail::Approximation y = detail::scaleByPowerOfTen(x.significand, x.exponent, 17 - d);
         const int fractionBits = -y.exponent;
+        if (fractionBits < 64 || fractionBits > 120) {
+            d += fractionBits < 64 ? 1 : -1;
+            continue;
+        }
         const auto whole = static_cast<std::uint64_t>(y.mantissa >> fractionBits);
         const UInt128 fraction = lowBits(y.mantissa, fractionBits);
         const UInt128 half = UInt128{1} << (fractionBits - 1);
@@ -95,8 +92,6 @@ Digits18 eighteenDigits(detail::Extended x) {
     }
 }
 
-void appendZeros(std::string& out, int count) { out.append(static_cast<std::size_t>(count), '0'); }
-
 }  // namespace
 
 std::string writeNumber(long double value, const RegionalSettings& settings) {
@@ -104,48 +99,59 @@ std::string writeNumber(long double value, const RegionalSettings& settings) {
     if (std::isnan(value)) return "NAN";
     // Rounded to the 64-bit format first, as every value of the core is (a
     // no-op where long double is that format).
-    const auto extended = std::isinf(value) ? std::nullopt : detail::roundToExtended(detail::exactOf(value));
-    if (!extended) return value < 0 ? "-INF" : "INF";
-    if (extended->significand == 0) return "0";
+    const auto x = std::isinf(value) ? std::nullopt : detail::roundToExtended(detail::exactOf(value));
+    if (!x) return value < 0 ? "-INF" : "INF";
+    if (x->significand == 0) return "0";
+    // Whole numbers below 2^64, every day number among them, exactly in
+    // integers; any other value through its bounds.
+    const bool whole = x->exponent <= 0 && x->exponent > -64 &&
+                       (x->significand & ((std::uint64_t{1} << -x->exponent) - 1)) == 0;
+    const Digits18 d18 = whole ? wholeDigits(x->significand >> -x->exponent) : eighteenDigits(*x);
 
     // Fifteen significant digits, half up on the sixteenth.
-    const Digits18 d18 = eighteenDigits(*extended);
     std::uint64_t digits = d18.digits / 1000 + (d18.digits / 100 % 10 >= 5 ? 1 : 0);
     int exponent = d18.exponent;
     if (digits == kTen15) {
         digits /= 10;
         ++exponent;
     }
-    std::string text = decimalText(digits);  // 15 digits: "d1d2…d15"
-    while (text.back() == '0') text.pop_back();
-    const int count = static_cast<int>(text.size());
+    // The digits without trailing zeros, then the text, in local buffers:
+    // at most 22 characters ("-1,23456789012346E-4951").
+    char digitText[20];
+    int count = static_cast<int>(std::to_chars(digitText, digitText + sizeof digitText, digits).ptr - digitText);
+    while (digitText[count - 1] == '0') --count;
+    const std::string_view text(digitText, static_cast<std::size_t>(count));
     const char separator = settings.decimalSeparator;
 
-    std::string out = value < 0 ? "-" : "";
+    char buffer[32];
+    char* out = buffer;
+    const auto put = [&out](std::string_view part) { out = std::copy(part.begin(), part.end(), out); };
+    const auto zeros = [&out](int n) { out = std::fill_n(out, n, '0'); };
+    if (value < 0) *out++ = '-';
     if (exponent > 15 || exponent < -3) {
-        out += text[0];
+        *out++ = text[0];
         if (count > 1) {
-            out += separator;
-            out.append(text, 1);
+            *out++ = separator;
+            put(text.substr(1));
         }
-        out += 'E';
-        out += decimalText(exponent - 1);
+        *out++ = 'E';
+        out = std::to_chars(out, buffer + sizeof buffer, exponent - 1).ptr;
     } else if (exponent >= 1) {
         if (count <= exponent) {
-            out += text;
-            appendZeros(out, exponent - count);
+            put(text);
+            zeros(exponent - count);
         } else {
-            out.append(text, 0, static_cast<std::size_t>(exponent));
-            out += separator;
-            out.append(text, static_cast<std::size_t>(exponent));
+            put(text.substr(0, static_cast<std::size_t>(exponent)));
+            *out++ = separator;
+            put(text.substr(static_cast<std::size_t>(exponent)));
         }
     } else {
-        out += '0';
-        out += separator;
-        appendZeros(out, -exponent);
-        out += text;
+        *out++ = '0';
+        *out++ = separator;
+        zeros(-exponent);
+        put(text);
     }
-    return out;
+    return std::string(buffer, out);
 }
 
 std::string formatGeneral(std::string_view format, long double value,

@@ -60,23 +60,57 @@ constexpr std::optional<Extended> roundToExtended(Exact value) noexcept {
     return Extended{q, last};
 }
 
-// The long double of a value of the format: q converts exactly (it has at
-// most 64 bits) and the scaling by a power of two lands on a value that long
-// double holds, so neither step rounds.
+// The long double of a value of the format: the significand converts
+// exactly (it has at most 64 bits), and scaling by powers of two only moves
+// the exponent, through values long double holds between the significand
+// and the result, so no step rounds, whatever the rounding mode, and none
+// raises a flag. (The x87 unit's precision control is left at its 64 bits,
+// as every program starts with it; the core never changes it.)
 inline long double toLongDouble(Extended value) noexcept {
-    return std::ldexp(static_cast<long double>(value.significand), value.exponent);
+    const auto significand = static_cast<long double>(value.significand);
+    const int e = value.exponent;
+    if (e >= 0 && e < 64) return significand * static_cast<long double>(std::uint64_t{1} << e);
+    if (e < 0 && e > -64) return significand / static_cast<long double>(std::uint64_t{1} << -e);
+    if (e <= -64 && e > -128) {
+        return significand / 0x1p64L / static_cast<long double>(std::uint64_t{1} << (-e - 64));
+    }
+    return std::ldexp(significand, e);  // far from 1: rare
 }
 
-// |value| exactly, for a finite value: frexp and ldexp only move the exponent,
-// the whole part of the significand scaled to [2^63, 2^64) is its first 64
-// bits, and the rest, scaled by 2^64 again, holds the bits a wider long double
-// has beyond them (up to 49 more in binary128; none in the x87 format).
+// A whole number in [0, 2^64) as an integer. llrint is exact on a whole
+// number whatever the rounding mode, and raises no flag; its range ends at
+// 2^63, so from there 2^63 comes off first, exactly. (A plain conversion
+// would be exact too, but on x87 it switches the rounding mode twice, which
+// costs more than the rest of a conversion.)
+inline std::uint64_t integerOf(long double whole) noexcept {
+    if (whole < 0x1p63L) return static_cast<std::uint64_t>(std::llrint(whole));
+    return static_cast<std::uint64_t>(std::llrint(whole - 0x1p63L)) + (std::uint64_t{1} << 63);
+}
+
+// |value| exactly, for a finite value. frexp only moves the exponent; the
+// significand scaled to top in [2^63, 2^64) is a whole number in the x87
+// format, and holds up to 49 bits more in binary128. Its first 64 bits come
+// out by rounding to nearest, whichever way the rounding mode rounds: what
+// is left, top - high, is exact and within one unit, and is put into [0, 1)
+// by moving one unit; scaled by 2^64 it is whole. Where top is whole (the
+// x87 format, and every value the core makes) nothing rounds and no flag
+// rises; a wider caller's value of more than 64 bits may raise "inexact".
 inline Exact exactOf(long double value) noexcept {
     int exponent = 0;
-    const long double top = std::ldexp(std::frexp(std::fabs(value), &exponent), 64);
-    const long double whole = std::trunc(top);
-    const long double rest = std::ldexp(top - whole, 64);
-    return {{static_cast<std::uint64_t>(whole), static_cast<std::uint64_t>(rest)}, exponent - 128};
+    const long double top = std::frexp(std::fabs(value), &exponent) * 0x1p64L;
+    // llrint's range ends at 2^63: the top half comes off first, exactly,
+    // and the last half unit below 2^64 (only a wider format has it) would
+    // round out of that range, so it is kept apart.
+    const long double low = top - 0x1p63L;  // [0, 2^63), exact
+    std::uint64_t high = low >= 0x1p63L - 0.5L ? (std::uint64_t{1} << 63) - 1
+                                               : static_cast<std::uint64_t>(std::llrint(low));
+    high += std::uint64_t{1} << 63;
+    long double rest = top - static_cast<long double>(high);  // (-1, 1), exact
+    if (rest < 0) {
+        --high;
+        rest += 1;
+    }
+    return {{high, rest == 0 ? 0 : integerOf(rest * 0x1p64L)}, exponent - 128};
 }
 
 }  // namespace calc::detail

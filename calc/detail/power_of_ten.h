@@ -38,37 +38,96 @@ constexpr Approximation operator*(Approximation a, Approximation b) noexcept {
 
 namespace powers {
 
-// 10^(2^i) and 10^-(2^i) for i = 0..12, each squared from the one before.
-// Going up, 10^1..10^32 are exact (10^32 < 2^107) and each later squaring at
-// most doubles the relative error and adds 2^-127: 10^4096 is within 2^-120.
-// Going down, 1/10 starts truncated (0xCC..CC × 2^-131, within 2^-127), so
-// 10^-4096 is within 2^13 × 2^-127 = 2^-114.
-constexpr std::array<Approximation, 13> squares(Approximation first) {
-    std::array<Approximation, 13> table{};
+// 10^(2^i) and 10^-(2^i) for i = 0..4, each squared from the one before:
+// 10^1..10^16 are exact, and 1/10 starts truncated (0xCC..CC × 2^-131,
+// within 2^-127), so 10^-16 is within 31 × 2^-127.
+constexpr std::array<Approximation, 5> squares(Approximation first) {
+    std::array<Approximation, 5> table{};
     table[0] = first;
     for (std::size_t i = 1; i < table.size(); ++i) table[i] = table[i - 1] * table[i - 1];
     return table;
 }
+inline constexpr Approximation kOne{{std::uint64_t{1} << 63, 0}, -127};
+inline constexpr auto kTenSquared = squares({{0xA000000000000000, 0}, -124});
+inline constexpr auto kTenthSquared = squares({{0xCCCCCCCCCCCCCCCC, 0xCCCCCCCCCCCCCCCC}, -131});
 
-inline constexpr std::array<Approximation, 13> kUp = squares({{0xA000000000000000, 0}, -124});
-inline constexpr std::array<Approximation, 13> kDown =
-    squares({{0xCCCCCCCCCCCCCCCC, 0xCCCCCCCCCCCCCCCC}, -131});
+// 10^0..10^18, exact: each below 2^64, as integers and as approximations.
+inline constexpr int kStep = 19;
+inline constexpr std::array<std::uint64_t, kStep> kFineIntegers = [] {
+    std::array<std::uint64_t, kStep> table{};
+    table[0] = 1;
+    for (std::size_t b = 1; b < table.size(); ++b) table[b] = table[b - 1] * 10;
+    return table;
+}();
+inline constexpr std::array<Approximation, kStep> kFine = [] {
+    std::array<Approximation, kStep> table{};
+    table[0] = kOne;
+    for (std::size_t b = 1; b < table.size(); ++b) table[b] = table[b - 1] * kTenSquared[0];
+    return table;
+}();
 
-static_assert(kUp[5].mantissa == UInt128{0x9DC5ADA82B70B59D, 0xF020000000000000} &&
-              kUp[5].exponent == 106 - 127);  // 10^32, exact
+// 10^(19a) and 10^(-19a) for a = 0..263, that is up to 10^±4997, each the
+// one before times 10^±19. 10^19 is exact (below 2^64), so going up each
+// step adds at most one cut of 2^-127: 10^(19a) is within a × 2^-127 <
+// 2^-118. 10^-19 = 10^-16 × 10^-2 × 10^-1 is within (31 + 3 + 1 + 2) ×
+// 2^-127 < 2^-121, so each step down adds at most 38 × 2^-127: 10^(-19a) is
+// within 263 × 38 × 2^-127 < 2^-113.
+inline constexpr int kCoarseCount = 264;
+constexpr std::array<Approximation, kCoarseCount> coarse(Approximation step) {
+    std::array<Approximation, kCoarseCount> table{};
+    table[0] = kOne;
+    for (std::size_t a = 1; a < table.size(); ++a) table[a] = table[a - 1] * step;
+    return table;
+}
+inline constexpr auto kCoarseUp = coarse(kFine[18] * kTenSquared[0]);
+inline constexpr auto kCoarseDown = coarse(kTenthSquared[4] * kTenthSquared[1] * kTenthSquared[0]);
+
+static_assert(kTenSquared[4].mantissa == UInt128{0x8E1BC9BF04000000, 0} &&
+              kTenSquared[4].exponent == 54 - 128);  // 10^16 (54 bits), exact
 
 }  // namespace powers
 
-// x × 10^power, |power| < 8192, from below: the exact product is above it by
-// less than 2^-112 of it (at most 13 table entries, whose errors add up to
-// less than 2^-113, and 13 cuts of 2^-127), plus whatever error x had.
-constexpr Approximation scaleByPowerOfTen(Approximation x, int power) noexcept {
-    const auto& table = power >= 0 ? powers::kUp : powers::kDown;
-    unsigned n = static_cast<unsigned>(power >= 0 ? power : -power);
-    for (std::size_t i = 0; n != 0; ++i, n >>= 1) {
-        if ((n & 1) != 0) x = x * table[i];
-    }
+// The largest |power| scaleByPowerOfTen takes.
+inline constexpr int kMaxPowerOfTen = powers::kStep * (powers::kCoarseCount - 1);  // 4997
+
+namespace powers {
+
+// power = 19a + b with b in [0, 18] (floored division).
+struct Split {
+    int a;
+    std::size_t b;
+};
+constexpr Split split(int power) noexcept {
+    const int a = power >= 0 ? power / kStep : -((-power + kStep - 1) / kStep);
+    return {a, static_cast<std::size_t>(power - a * kStep)};
+}
+
+constexpr Approximation timesCoarse(Approximation x, int a) noexcept {
+    if (a > 0) return x * kCoarseUp[static_cast<std::size_t>(a)];
+    if (a < 0) return x * kCoarseDown[static_cast<std::size_t>(-a)];
     return x;
+}
+
+}  // namespace powers
+
+// x × 10^power for |power| <= kMaxPowerOfTen, from below: x × 10^b × 10^(19a)
+// with b in [0, 18]. The exact product is above it by less than 2^-112 of it
+// (2^-113 from the coarse power, two cuts of 2^-127), plus whatever error x
+// had.
+constexpr Approximation scaleByPowerOfTen(Approximation x, int power) noexcept {
+    const powers::Split s = powers::split(power);
+    if (s.b != 0) x = x * powers::kFine[s.b];
+    return powers::timesCoarse(x, s.a);
+}
+
+// m × 2^exponent × 10^power, m in [1, 2^64), from below by less than 2^-112
+// of it: m × 10^b is an exact 128-bit product (10^b < 2^64), so only the
+// coarse power and one cut add an error.
+constexpr Approximation scaleByPowerOfTen(std::uint64_t m, int exponent, int power) noexcept {
+    const powers::Split s = powers::split(power);
+    const UInt128 product = multiply(m, powers::kFineIntegers[s.b]);
+    const int width = bitWidth(product);
+    return powers::timesCoarse({product << (128 - width), exponent + width - 128}, s.a);
 }
 
 }  // namespace calc::detail

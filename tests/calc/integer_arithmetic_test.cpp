@@ -86,7 +86,7 @@ TEST(UInt128, MultipliesAtTheEdges) {
 // 10^p from the table lies below the exact value by less than 2^-112 of it,
 // checked in big integers for every power the number texts use.
 TEST(PowersOfTen, WithinTheirBoundBelowTheExactValue) {
-    for (int p = -5100; p <= 5100; ++p) {
+    for (int p = -kMaxPowerOfTen; p <= kMaxPowerOfTen; ++p) {
         const Approximation a = scaleByPowerOfTen({UInt128{1} << 127, -127}, p);
         const DecimalDigits power{"1", "", p};
         ASSERT_GE(compareExact(power, a.mantissa, a.exponent), 0) << p;  // not above

@@ -17,9 +17,17 @@ constexpr bool isLeapYear(std::int64_t year) noexcept {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
+// Precondition: month in [1, 12].
 constexpr int daysInMonth(std::int64_t year, int month) noexcept {
     constexpr int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return month == 2 && isLeapYear(year) ? 29 : lengths[month - 1];
+}
+
+// Whether a date exists in 01.01.0001..31.12.9999, the dates the readers
+// and the clock accept.
+constexpr bool isValidDate(std::int64_t year, int month, int day) noexcept {
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= daysInMonth(year, month);
 }
 
 // The day number of 1 March of year 0, where the eras below start counting:
