@@ -16,6 +16,7 @@ test_packages=(
   locales
   desktop-file-utils libx11-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64
+  g++-aarch64-linux-gnu qemu-user
 )
 
 case "${1:-}" in

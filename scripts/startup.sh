@@ -13,8 +13,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-15}
 build=${SUTOMER_BENCH_BUILD:-build/bench}
 jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUTOMER_BUILD_BENCH=ON \
-  -DSUTOMER_BUILD_UI=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --preset bench -B "$build" >/dev/null
 cmake --build "$build" -j "$jobs" --target sutomer bare_window window_watch >/dev/null
 
 work=$(mktemp -d)
