@@ -47,28 +47,31 @@ std::int64_t wholeDays(double dayNumber) {
     return bits >> 63 != 0 ? -days : days;
 }
 
-// Writes value with at least width digits (leading zeros) at out; returns
-// the end. value: [0, 65535].
-char* putDigits(char* out, std::int64_t value, int width) {
-    char digits[8];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    for (int k = n; k < width; ++k) *out++ = '0';
-    while (n > 0) *out++ = digits[--n];
-    return out;
+// Writes value as two digits at out; value: [0, 99].
+char* putTwoDigits(char* out, unsigned value) {
+    out[0] = static_cast<char>('0' + value / 10);
+    out[1] = static_cast<char>('0' + value % 10);
+    return out + 2;
+}
+
+// Writes a year of [0, 65535] with at least four digits (leading zeros).
+char* putYear(char* out, unsigned year) {
+    if (year >= 10000) *out++ = static_cast<char>('0' + year / 10000);
+    year %= 10000;
+    out = putTwoDigits(out, year / 100);
+    return putTwoDigits(out, year % 100);
 }
 
 }  // namespace
 
 std::string writeDate(std::string_view pattern, double dayNumber) {
     const std::int64_t days = wholeDays(dayNumber);
-    if (days > kLastDay || days <= -kDayLimit) throw detail::arithmeticOverflow();
-
-    // Days before the calendar's first write as zeros rather than fail.
+    // Days before the calendar's first write as zeros rather than fail. (The
+    // date comes before the range check only for speed: after it, GCC 12
+    // guesses this never runs and divides by the calendar's constants with
+    // slow division instructions.)
     const calendar::Date date = days >= kFirstDay ? calendar::dateOf(days) : calendar::Date{0, 0, 0};
+    if (days > kLastDay || days <= -kDayLimit) throw detail::arithmeticOverflow();
 
     // Only "yyyy" may write more than its letters, five digits for four.
     std::string out(pattern.size() + pattern.size() / 4, '\0');
@@ -76,13 +79,13 @@ std::string writeDate(std::string_view pattern, double dayNumber) {
     for (std::size_t i = 0; i < pattern.size();) {
         const std::string_view rest = pattern.substr(i);
         if (rest.starts_with("yyyy")) {
-            end = putDigits(end, date.year, 4);
+            end = putYear(end, static_cast<unsigned>(date.year));
             i += 4;
         } else if (rest.starts_with("dd")) {
-            end = putDigits(end, date.day, 2);
+            end = putTwoDigits(end, static_cast<unsigned>(date.day));
             i += 2;
         } else if (rest.starts_with("mm")) {
-            end = putDigits(end, date.month, 2);
+            end = putTwoDigits(end, static_cast<unsigned>(date.month));
             i += 2;
         } else {
             *end++ = pattern[i++];

@@ -155,6 +155,7 @@ constexpr std::array<std::uint64_t, kMaxSmallPower + 1> kReciprocalsOfFive = [] 
 // m × 10^k for k in [0, 27]: m × 5^k is an exact 128-bit product, and the
 // factor 2^k only moves the exponent, so one rounding of an exact value.
 std::optional<Extended> product(std::uint64_t m, int k) {
+    if (k == 0) return Extended{m, 0};  // whole numbers as written: nothing to do
     return detail::roundToExtended({detail::multiply(m, kPowersOfFive[static_cast<std::size_t>(k)]), k});
 }
 

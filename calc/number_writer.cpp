@@ -97,16 +97,24 @@ Digits18 eighteenDigits(detail::Extended x) {
 std::string writeNumber(long double value, const RegionalSettings& settings) {
     if (value == 0) return "0";
     if (std::isnan(value)) return "NAN";
-    // Rounded to the 64-bit format first, as every value of the core is (a
-    // no-op where long double is that format).
-    const auto x = std::isinf(value) ? std::nullopt : detail::roundToExtended(detail::exactOf(value));
-    if (!x) return value < 0 ? "-INF" : "INF";
-    if (x->significand == 0) return "0";
-    // Whole numbers below 2^64, every day number among them, exactly in
-    // integers; any other value through its bounds.
-    const bool whole = x->exponent <= 0 && x->exponent > -64 &&
-                       (x->significand & ((std::uint64_t{1} << -x->exponent) - 1)) == 0;
-    const Digits18 d18 = whole ? wholeDigits(x->significand >> -x->exponent) : eighteenDigits(*x);
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    const detail::Exact exact = detail::exactOf(value);
+    Digits18 d18{};
+    // m × 2^e with m of 64 bits (always so in the x87 format): a whole
+    // number below 2^64, every day number among them, when -63 <= e <= 0
+    // and the bits below 2^0 are clear; written exactly in integers.
+    const std::uint64_t m = exact.significand.high();
+    const int e = exact.exponent + 64;
+    if (exact.significand.low() == 0 && e <= 0 && e > -64 && (m & ((std::uint64_t{1} << -e) - 1)) == 0) {
+        d18 = wholeDigits(m >> -e);
+    } else {
+        // Rounded to the 64-bit format first, as every value of the core is
+        // (a no-op where long double is that format).
+        const auto x = detail::roundToExtended(exact);
+        if (!x) return value < 0 ? "-INF" : "INF";
+        if (x->significand == 0) return "0";
+        d18 = eighteenDigits(*x);
+    }
 
     // Fifteen significant digits, half up on the sixteenth.
     std::uint64_t digits = d18.digits / 1000 + (d18.digits / 100 % 10 >= 5 ? 1 : 0);

@@ -7,8 +7,11 @@
 
 #include "detail/uint128.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace calc::detail {
@@ -60,19 +63,30 @@ constexpr std::optional<Extended> roundToExtended(Exact value) noexcept {
     return Extended{q, last};
 }
 
+namespace powers_of_two {
+// 2^-128..2^63, each exact.
+inline constexpr int kLowest = -128;
+inline constexpr auto kTable = [] {
+    std::array<long double, 192> table{};
+    long double power = 1;
+    for (int e = 0; e < 64; ++e, power *= 2) table[static_cast<std::size_t>(e - kLowest)] = power;
+    power = 1;
+    for (int e = 0; e >= kLowest; --e, power /= 2) table[static_cast<std::size_t>(e - kLowest)] = power;
+    return table;
+}();
+}  // namespace powers_of_two
+
 // The long double of a value of the format: the significand converts
-// exactly (it has at most 64 bits), and scaling by powers of two only moves
-// the exponent, through values long double holds between the significand
-// and the result, so no step rounds, whatever the rounding mode, and none
-// raises a flag. (The x87 unit's precision control is left at its 64 bits,
-// as every program starts with it; the core never changes it.)
+// exactly (it has at most 64 bits), and a product with a power of two only
+// moves the exponent, here onto a value long double holds, so it does not
+// round, whatever the rounding mode, and raises no flag. (The x87 unit's
+// precision control is left at its 64 bits, as every program starts with
+// it; the core never changes it.)
 inline long double toLongDouble(Extended value) noexcept {
     const auto significand = static_cast<long double>(value.significand);
     const int e = value.exponent;
-    if (e >= 0 && e < 64) return significand * static_cast<long double>(std::uint64_t{1} << e);
-    if (e < 0 && e > -64) return significand / static_cast<long double>(std::uint64_t{1} << -e);
-    if (e <= -64 && e > -128) {
-        return significand / 0x1p64L / static_cast<long double>(std::uint64_t{1} << (-e - 64));
+    if (e >= powers_of_two::kLowest && e < 64) {
+        return significand * powers_of_two::kTable[static_cast<std::size_t>(e - powers_of_two::kLowest)];
     }
     return std::ldexp(significand, e);  // far from 1: rare
 }
@@ -102,14 +116,13 @@ inline Exact exactOf(long double value) noexcept {
     // and the last half unit below 2^64 (only a wider format has it) would
     // round out of that range, so it is kept apart.
     const long double low = top - 0x1p63L;  // [0, 2^63), exact
-    std::uint64_t high = low >= 0x1p63L - 0.5L ? (std::uint64_t{1} << 63) - 1
-                                               : static_cast<std::uint64_t>(std::llrint(low));
-    high += std::uint64_t{1} << 63;
-    long double rest = top - static_cast<long double>(high);  // (-1, 1), exact
+    std::int64_t lowBits = low >= 0x1p63L - 0.5L ? std::numeric_limits<std::int64_t>::max() : std::llrint(low);
+    long double rest = low - static_cast<long double>(lowBits);  // (-1, 1), exact
     if (rest < 0) {
-        --high;
+        --lowBits;
         rest += 1;
     }
+    const std::uint64_t high = static_cast<std::uint64_t>(lowBits) + (std::uint64_t{1} << 63);
     return {{high, rest == 0 ? 0 : integerOf(rest * 0x1p64L)}, exponent - 128};
 }
 

@@ -8,12 +8,22 @@
 
 namespace calc::detail {
 
+// "'<text>'<rest>", in one allocation: the text may be a megabyte pasted.
+inline std::string quoted(std::string_view text, std::string_view rest) {
+    std::string message;
+    message.reserve(text.size() + rest.size() + 1);
+    message += '\'';
+    message += text;
+    message += rest;
+    return message;
+}
+
 inline EConvertError notADate(std::string_view text) {
-    return EConvertError("'" + std::string(text) + "' is not a valid date");
+    return EConvertError(quoted(text, "' is not a valid date"));
 }
 
 inline EConvertError notANumber(std::string_view text) {
-    return EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    return EConvertError(quoted(text, "' is not a valid floating point value"));
 }
 
 // The clock's date is no date of 01.01.0001..31.12.9999.
