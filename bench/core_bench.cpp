@@ -2,10 +2,12 @@
 // for it, in one run, and the whole Calculate command. Prints Google
 // Benchmark's report on stderr and the figures as table rows on stdout.
 //   core_bench [--benchmark_filter=...] [--benchmark_repetitions=N]
-#include "bench/figure_table.h"
+#include "figure_table.h"
+
 #include "calc/calc.h"
-#include "fuzz/string_form.h"
-#include "tests/calc/test_clock.h"
+#include "test_support/fixed_clock.h"
+#include "test_support/settings.h"
+#include "test_support/string_form.h"
 
 #include <array>
 #include <charconv>
@@ -170,7 +172,7 @@ void writeNumberToChars(benchmark::State& state) {
 
 // A typical row: the fields as the user leaves them, both rows computed.
 void calculateTypical(benchmark::State& state) {
-    fuzz::StringForm form;
+    calc::test::StringForm form;
     form.fields = {"14.12.2024", "13.11.2024", "14.12.2024", "31"};
     for (auto _ : state) {
         calc::calculate(form, kRussian, kClock);
@@ -181,7 +183,7 @@ void calculateTypical(benchmark::State& state) {
 // 1 MB pasted into the increment field: all digits, so the reader takes every
 // one before the value proves too large, and the message quotes it all.
 void calculatePaste(benchmark::State& state) {
-    fuzz::StringForm form;
+    calc::test::StringForm form;
     form.fields = {"14.12.2024", "13.11.2024", "14.12.2024", std::string(1 << 20, '7')};
     for (auto _ : state) {
         calc::calculate(form, kRussian, kClock);

@@ -1,5 +1,7 @@
 #include "calc/calc.h"
 #include "calc/calendar.h"
+#include "detail/characters.h"
+#include "detail/failures.h"
 
 #include <cstddef>
 #include <optional>
@@ -18,7 +20,7 @@ public:
     DateScanner(std::string_view text, char separator) : text_(text), separator_(separator) {}
 
     void skipBlanks() {
-        while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+        while (pos_ < text_.size() && detail::isBlank(text_[pos_])) ++pos_;
     }
 
     bool takeSeparator() {
@@ -35,7 +37,7 @@ public:
     std::optional<Number> number() {
         skipBlanks();
         Number n{0, 0};
-        while (pos_ < text_.size() && n.value < 1000 && isDigit(text_[pos_])) {
+        while (pos_ < text_.size() && n.value < 1000 && detail::isDigit(text_[pos_])) {
             n.value = n.value * 10 + (text_[pos_] - '0');
             ++n.digits;
             ++pos_;
@@ -47,8 +49,6 @@ public:
     bool atEnd() const { return pos_ == text_.size(); }
 
 private:
-    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
     std::string_view text_;
     char separator_;
     std::size_t pos_ = 0;
@@ -112,17 +112,12 @@ std::optional<Fields> scanDate(std::string_view text, const RegionalSettings& se
     return fields;
 }
 
-bool isValid(const Fields& f) {
-    return f.year >= 1 && f.year <= 9999 && f.month >= 1 && f.month <= 12 && f.day >= 1 &&
-           f.day <= calendar::daysInMonth(f.year, f.month);
-}
-
 }  // namespace
 
 double readDate(std::string_view text, const RegionalSettings& settings, const Clock& clock) {
     const auto fields = scanDate(text, settings, clock.now().year);
-    if (!fields || !isValid(*fields)) {
-        throw EConvertError("'" + std::string(text) + "' is not a valid date");
+    if (!fields || !calendar::isValidDate(fields->year, fields->month, fields->day)) {
+        throw detail::notADate(text);
     }
     return static_cast<double>(calendar::dayNumber({fields->year, fields->month, fields->day}));
 }

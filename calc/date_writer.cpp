@@ -1,84 +1,77 @@
 #include "calc/calc.h"
 #include "calc/calendar.h"
+#include "detail/failures.h"
+#include "detail/uint128.h"
 
 #include <bit>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace calc {
 namespace {
 
-constexpr std::int64_t kMillisecondsPerDay = 86400000;
+constexpr std::uint64_t kMillisecondsPerDay = 86400000;
 constexpr std::int64_t kFirstDay = -693593;  // 01.01.0001
 constexpr std::int64_t kLastDay = 23242572;  // 31.12.65535, the last year of five digits
 constexpr std::int64_t kDayLimit = std::int64_t{1} << 32;
 
-// The fraction of a day from which its nearest millisecond is the next
-// day's first: f * 86400000 >= 86399999.5 (a tie rounds to the even
-// 86400000), that is f >= 1 - 1/172800000. No double equals that bound, so
-// the smallest double above it decides: with the spacing 2^-53 of doubles in
-// [0.5, 1), it is (2^53 - floor(2^53 / 172800000)) / 2^53.
-constexpr std::uint64_t kTwo53 = std::uint64_t{1} << 53;
-constexpr double kNextDayFrom =
-    static_cast<double>(kTwo53 - kTwo53 / (2 * kMillisecondsPerDay)) / static_cast<double>(kTwo53);
-
-// The largest whole-day count whose milliseconds fit a signed 64-bit integer
-// (2^63 ms is 106751991167.30064 days), and the milliseconds left above it.
-constexpr std::int64_t kLastWholeDays = 106751991167;
-constexpr std::int64_t kMillisecondsLeft =
-    std::numeric_limits<std::int64_t>::max() - kLastWholeDays * kMillisecondsPerDay;  // 25975807
-
 // The whole day of a day number, judged at its nearest millisecond (ties to
 // even) and truncated toward day 0: 45639.5 is day 45639, -0.5 is day 0,
-// -1.25 day -1. Exact for every double, and raises no floating-point flag.
+// -1.25 day -1. In integers from the double's bits, so exact for every
+// double, whatever the floating-point modes.
 std::int64_t wholeDays(double dayNumber) {
-    const double magnitude = std::fabs(dayNumber);
-    if (!(magnitude < static_cast<double>(kLastWholeDays + 1))) {
-        throw EMathError("Invalid floating point operation");  // also NaN
+    const auto bits = std::bit_cast<std::uint64_t>(dayNumber);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biased == 0x7FF) throw detail::invalidOperation();  // infinite, NaN
+    // |dayNumber| = m × 2^e exactly, m below 2^53.
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t m = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+    const int e = (biased == 0 ? 1 : biased) - 1075;
+    // From 2^52 days on the milliseconds exceed 2^63 by far; below, e < 0.
+    if (e >= 0) throw detail::invalidOperation();
+    // The milliseconds m × 86400000 / 2^-e: an exact product below 2^80,
+    // rounded half to even on the bits shifted out.
+    const detail::UInt128 product = detail::multiply(m, kMillisecondsPerDay);
+    const int shift = -e;  // [1, 1074]
+    std::uint64_t ms = 0;
+    if (shift <= 80) {  // further down the product is below half a millisecond
+        const detail::UInt128 truncated = product >> shift;
+        if (truncated.high() != 0 || truncated.low() >> 63 != 0) throw detail::invalidOperation();
+        ms = truncated.low();
+        const detail::UInt128 rest = detail::lowBits(product, shift);
+        const detail::UInt128 half = detail::UInt128{1} << (shift - 1);
+        if (rest > half || (rest == half && (ms & 1) != 0)) ++ms;
     }
-    // Whole part by clearing the fraction's bits; the difference is exact.
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-    const int exponent = static_cast<int>(bits >> 52) - 1075;  // magnitude = m * 2^exponent
-    double whole = magnitude;
-    if (exponent < -52) {
-        whole = 0;
-    } else if (exponent < 0) {
-        whole = std::bit_cast<double>(bits & ~((std::uint64_t{1} << -exponent) - 1));
-    }
-    const double fraction = magnitude - whole;  // [0, 1)
-    const auto days = static_cast<std::int64_t>(whole);
-    // Up here doubles are 2^-16 apart, so fraction * 86400000 is exact.
-    if (days == kLastWholeDays &&
-        fraction * static_cast<double>(kMillisecondsPerDay) >= static_cast<double>(kMillisecondsLeft) + 0.5) {
-        throw EMathError("Invalid floating point operation");
-    }
-    const std::int64_t rounded = days + (fraction >= kNextDayFrom ? 1 : 0);
-    return dayNumber < 0 ? -rounded : rounded;
+    // Milliseconds must fit a signed 64-bit integer, once rounded.
+    if (ms >> 63 != 0) throw detail::invalidOperation();
+    const auto days = static_cast<std::int64_t>(ms / kMillisecondsPerDay);
+    return bits >> 63 != 0 ? -days : days;
 }
 
-// Writes value with at least width digits (leading zeros) at out; returns
-// the end. value: [0, 65535].
-char* putDigits(char* out, std::int64_t value, int width) {
-    char digits[8];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    for (int k = n; k < width; ++k) *out++ = '0';
-    while (n > 0) *out++ = digits[--n];
-    return out;
+// Writes value as two digits at out; value: [0, 99].
+char* putTwoDigits(char* out, unsigned value) {
+    out[0] = static_cast<char>('0' + value / 10);
+    out[1] = static_cast<char>('0' + value % 10);
+    return out + 2;
+}
+
+// Writes a year of [0, 65535] with at least four digits (leading zeros).
+char* putYear(char* out, unsigned year) {
+    if (year >= 10000) *out++ = static_cast<char>('0' + year / 10000);
+    year %= 10000;
+    out = putTwoDigits(out, year / 100);
+    return putTwoDigits(out, year % 100);
 }
 
 }  // namespace
 
 std::string writeDate(std::string_view pattern, double dayNumber) {
     const std::int64_t days = wholeDays(dayNumber);
-    if (days > kLastDay || days <= -kDayLimit) throw EMathError("Arithmetic overflow");
-
-    // Days before the calendar's first write as zeros rather than fail.
+    // Days before the calendar's first write as zeros rather than fail. (The
+    // date comes before the range check only for speed: after it, GCC 12
+    // guesses this never runs and divides by the calendar's constants with
+    // slow division instructions.)
     const calendar::Date date = days >= kFirstDay ? calendar::dateOf(days) : calendar::Date{0, 0, 0};
+    if (days > kLastDay || days <= -kDayLimit) throw detail::arithmeticOverflow();
 
     // Only "yyyy" may write more than its letters, five digits for four.
     std::string out(pattern.size() + pattern.size() / 4, '\0');
@@ -86,13 +79,13 @@ std::string writeDate(std::string_view pattern, double dayNumber) {
     for (std::size_t i = 0; i < pattern.size();) {
         const std::string_view rest = pattern.substr(i);
         if (rest.starts_with("yyyy")) {
-            end = putDigits(end, date.year, 4);
+            end = putYear(end, static_cast<unsigned>(date.year));
             i += 4;
         } else if (rest.starts_with("dd")) {
-            end = putDigits(end, date.day, 2);
+            end = putTwoDigits(end, static_cast<unsigned>(date.day));
             i += 2;
         } else if (rest.starts_with("mm")) {
-            end = putDigits(end, date.month, 2);
+            end = putTwoDigits(end, static_cast<unsigned>(date.month));
             i += 2;
         } else {
             *end++ = pattern[i++];

@@ -1,4 +1,4 @@
-#include "calc/exact_compare.h"
+#include "detail/exact_compare.h"
 
 #include <cstddef>
 #include <vector>

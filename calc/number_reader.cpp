@@ -1,24 +1,34 @@
+// The number reader and narrowing to double, in integers: each result is
+// rounded from an exact value or decided against an exact tie, and becomes a
+// floating-point value only at the end, by exact scaling (detail/extended.h).
+// So no floating-point mode of the caller changes a result and no flag rises.
 #include "calc/calc.h"
-#include "calc/exact_compare.h"
-#include "calc/float_env.h"
-#include "calc/quad.h"
+#include "detail/characters.h"
+#include "detail/exact_compare.h"
+#include "detail/extended.h"
+#include "detail/failures.h"
+#include "detail/power_of_ten.h"
+#include "detail/uint128.h"
 
-#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <optional>
 
 namespace calc {
 namespace {
 
-using detail::Quad;
+using detail::Approximation;
+using detail::Exact;
+using detail::Extended;
 using detail::UInt128;
+using detail::isDigit;
 
 // A number text as scanned: its sign, its digits for the slow path, and for
-// the fast one the first significant digits with their decimal exponent.
+// the fast ones the first significant digits with their decimal exponent.
 struct Decimal {
     bool negative = false;
     std::uint64_t leading = 0;  // the first significant digits, at most 19
@@ -33,8 +43,6 @@ constexpr int kLeadingDigits = 19;
 // The largest exponent whose digits are all taken: a digit that brings the
 // value to this or more is the last one.
 constexpr int kExponentLimit = 500;
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 class NumberScanner {
 public:
@@ -74,7 +82,7 @@ private:
     bool peek(char c) const { return pos_ < text_.size() && text_[pos_] == c; }
 
     void skipBlanks() {
-        while (peek(' ')) ++pos_;
+        while (pos_ < text_.size() && detail::isBlank(text_[pos_])) ++pos_;
     }
 
     static void addDigit(Decimal& d, char c, bool fraction) {
@@ -113,176 +121,207 @@ private:
     std::size_t pos_ = 0;
 };
 
-// Powers of ten that long double holds exactly: 10^27 = 5^27 × 2^27 and 5^27
-// is below 2^64.
-constexpr long double kExactPowers[] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
-    1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
-constexpr std::int64_t kMaxExactPower = 27;
+// 5^0..5^27: 5^27 < 2^63, so each fits 64 bits with a bit to spare.
+constexpr int kMaxSmallPower = 27;
+constexpr std::array<std::uint64_t, kMaxSmallPower + 1> kPowersOfFive = [] {
+    std::array<std::uint64_t, kMaxSmallPower + 1> powers{};
+    powers[0] = 1;
+    for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 5;
+    return powers;
+}();
 
-// A long double as significand × 2^exponent, exactly; infinity counts as
-// 2^16384, the value that an overflowing rounding stands for.
-struct Binary {
-    std::uint64_t significand;
-    int exponent;
-};
-
-Binary binaryOf(long double value) {
-    if (std::isinf(value)) return {std::uint64_t{1} << 63, 16384 - 63};
-    int exponent = 0;
-    const long double fraction = std::frexp(value, &exponent);  // [0.5, 1) or 0
-    return {static_cast<std::uint64_t>(std::ldexp(fraction, 64)), exponent - 64};
-}
-
-// Whether a long double's last significand bit is 0 (subnormals have their
-// last bit at 2^-16445).
-bool isEven(long double value) {
-    if (value == 0) return true;
-    if (std::isinf(value)) return false;
-    const Binary b = binaryOf(value);
-    const int lastBit = std::max(b.exponent, std::numeric_limits<long double>::min_exponent - 64);
-    return ((b.significand >> (lastBit - b.exponent)) & 1) == 0;
-}
-
-// The one of two neighbouring long doubles that the decimal rounds to, when
-// it lies too close to the tie between them for Quad arithmetic to tell.
-long double nearerOf(const Decimal& d, long double below, long double above) {
-    const Binary lo = binaryOf(below);
-    const Binary hi = binaryOf(above);
-    const int exponent = below == 0 ? hi.exponent : std::min(lo.exponent, hi.exponent);
-    const UInt128 loPart = below == 0 ? 0 : UInt128{lo.significand} << (lo.exponent - exponent);
-    const UInt128 sum = loPart + (UInt128{hi.significand} << (hi.exponent - exponent));
-    const int order = detail::compareExact(d.digits, sum, exponent - 1);  // against the tie
-    if (order != 0) return order < 0 ? below : above;
-    return isEven(below) ? below : above;
-}
-
-// The first 33 significant digits (below 2^113, so exact in Quad) with
-// their decimal exponent; dropped digits that were not all zero put the
-// value strictly between this mantissa and the next, and half a unit stands
-// for them.
-Quad nearQuad(const detail::DecimalDigits& digits) {
-    constexpr int kQuadDigits = 33;
-    UInt128 mantissa = 0;
-    int taken = 0;
-    std::int64_t exponent = digits.exponent - static_cast<std::int64_t>(digits.fraction.size());
-    bool truncated = false;
-    for (const std::string_view part : {digits.integer, digits.fraction}) {
-        for (const char c : part) {
-            if (taken == kQuadDigits) {
-                truncated = truncated || c != '0';
-                ++exponent;
-            } else if (taken > 0 || c != '0') {
-                mantissa = mantissa * 10u + UInt128(static_cast<unsigned>(c - '0'));
-                ++taken;
+// floor(2^(63 + w) / 5^k), w the bit width of 5^k: in (2^63, 2^64), as 5^k
+// is no power of two. Worked out bit by bit, once, at compile time.
+constexpr std::array<std::uint64_t, kMaxSmallPower + 1> kReciprocalsOfFive = [] {
+    std::array<std::uint64_t, kMaxSmallPower + 1> reciprocals{};
+    for (std::size_t k = 1; k < reciprocals.size(); ++k) {
+        const std::uint64_t d = kPowersOfFive[k];
+        const int bits = 63 + detail::bitWidth(d);
+        std::uint64_t quotient = 0;
+        std::uint64_t remainder = 0;  // < d < 2^63, so 2 × remainder + 1 fits
+        for (int i = bits; i >= 0; --i) {
+            remainder = remainder * 2 + (i == bits ? 1 : 0);
+            quotient <<= 1;
+            if (remainder >= d) {
+                remainder -= d;
+                quotient |= 1;
             }
         }
+        reciprocals[k] = quotient;
     }
-    Quad m = static_cast<Quad>(mantissa);
-    if (truncated) m += 0.5;
-    return detail::scaleByPowerOfTen(m, exponent);
+    return reciprocals;
+}();
+
+// m × 10^k for k in [0, 27]: m × 5^k is an exact 128-bit product, and the
+// factor 2^k only moves the exponent, so one rounding of an exact value.
+std::optional<Extended> product(std::uint64_t m, int k) {
+    if (k == 0) return Extended{m, 0};  // whole numbers as written: nothing to do
+    return detail::roundToExtended({detail::multiply(m, kPowersOfFive[static_cast<std::size_t>(k)]), k});
 }
 
-// The magnitude rounded to long double; infinity when it is beyond range.
-long double magnitude(const Decimal& d) {
-    if (d.leading == 0) return 0;  // no significant digit at all
-    if (!d.moreDigits && d.exponent >= -kMaxExactPower && d.exponent <= kMaxExactPower) {
-        // Both operands exact, so the one operation rounds correctly.
-        const auto m = static_cast<long double>(d.leading);
-        return d.exponent >= 0 ? m * kExactPowers[d.exponent] : m / kExactPowers[-d.exponent];
+// m / 10^k for m in [1, 2^64) and k in [1, 27], correctly rounded: texts with
+// a short fraction, like "0,5" or "-14,25". 10^k = 5^k × 2^k, and the 2^k
+// only moves the exponent, so this divides m × 2^s by d = 5^k, with s chosen
+// to leave a quotient of 63 to 64 bits.
+Extended quotient(std::uint64_t m, int k) {
+    const std::uint64_t d = kPowersOfFive[static_cast<std::size_t>(k)];
+    const int dBits = detail::bitWidth(d);
+    const int mBits = detail::bitWidth(m);
+    int s = 63 - mBits + dBits;  // [2, 125]: m × 2^s / d lies in (2^62, 2^64)
+    // Estimate from the reciprocal r = floor(2^(63 + dBits) / d), which is
+    // short of 2^(63 + dBits) / d by less than 1: m × r / 2^mBits then falls
+    // short of m × 2^s / d by less than m / 2^mBits < 1, so the estimate is
+    // the quotient or one less.
+    const UInt128 estimate = detail::multiply(m, kReciprocalsOfFive[static_cast<std::size_t>(k)]) >> mBits;
+    auto q = static_cast<std::uint64_t>(estimate);
+    // The exact remainder: m × 2^s < 2^(63 + dBits) <= 2^126, and it exceeds
+    // q × d by less than 2d < 2^64.
+    auto r = static_cast<std::uint64_t>((UInt128{m} << s) - detail::multiply(q, d));
+    if (r >= d) {
+        ++q;
+        r -= d;
     }
-    const Quad value = nearQuad(d.digits);
-    if (value - value != 0) return std::numeric_limits<long double>::infinity();  // far beyond range
-    // The Quad value is within 2^-100 of the exact one, or, among the
-    // subnormals, within a unit of 2^-16494; where a slack far wider than
-    // that still rounds alike, the rounding is certain.
-    const Quad relative = value / static_cast<Quad>(UInt128{1} << 90);
-    const Quad tiny = static_cast<Quad>(std::ldexp(1.0L, -16440)) / static_cast<Quad>(UInt128{1} << 30);
-    const Quad slack = relative > tiny ? relative : tiny;
-    const auto below = static_cast<long double>(value > slack ? value - slack : 0);
-    const auto above = static_cast<long double>(value + slack);
-    return below == above ? below : nearerOf(d, below, above);
-}
-
-#if defined(__x86_64__) && defined(__GNUC__)
-// m / 10^k correctly rounded, in integers: texts with a fraction, like
-// "0,5" or "-14,25", need no floating-point arithmetic and so no change of
-// its modes. m: [1, 10^19), k: [1, 19].
-long double quotient(std::uint64_t m, int k) {
-    std::uint64_t p = 1;
-    for (int i = 0; i < k; ++i) p *= 10;
-    // With s = 63 - bits(m) + bits(p), m * 2^s / p lies in (2^62, 2^64); one
-    // more bit of shift if it is below 2^63. m * 2^s stays below 2^128.
-    int s = 63 - (64 - __builtin_clzll(m)) + (64 - __builtin_clzll(p));  // [0, 126]
-    std::uint64_t q = 0;
-    std::uint64_t r = 0;
-    const auto divide = [&](int shift) {
-        const std::uint64_t high = shift == 0 ? 0 : shift >= 64 ? m << (shift - 64) : m >> (64 - shift);
-        const std::uint64_t low = shift >= 64 ? 0 : m << shift;
-        __asm__("divq %4" : "=a"(q), "=d"(r) : "a"(low), "d"(high), "rm"(p));
-    };
-    divide(s);
-    if ((q >> 63) == 0) divide(++s);
-    // Round half to even on the remainder: 2r against p, without overflow.
-    const bool above = r > p - r;
-    const bool tie = r == p - r;
-    if (above || (tie && (q & 1) != 0)) {
+    if ((q >> 63) == 0) {  // one more bit of quotient; 2r < 2d < 2^64
+        q = q * 2 + (2 * r >= d ? 1 : 0);
+        r = 2 * r >= d ? 2 * r - d : 2 * r;
+        ++s;
+    }
+    // Half to even on the remainder; 2r never equals the odd d, so there are
+    // no ties, but the rule is written out in full.
+    if (2 * r > d || (2 * r == d && (q & 1) != 0)) {
         if (++q == 0) {  // carried out of 64 bits: 2^64
             q = std::uint64_t{1} << 63;
             --s;
         }
     }
-    // value = q * 2^-s, q with its top bit set: the 80-bit format's own
-    // significand and biased exponent 16383 + 63 - s.
-    long double value = 0;
-    const auto exponent = static_cast<std::uint16_t>(16383 + 63 - s);
-    std::memcpy(&value, &q, sizeof q);
-    std::memcpy(reinterpret_cast<unsigned char*>(&value) + sizeof q, &exponent, sizeof exponent);
-    return value;
+    return {q, -s - k};  // far inside the normal range: at least 10^-46
 }
-#endif
 
-// The magnitude when it is a whole number below 2^64, which long double
-// holds exactly; most texts typed as an increment are.
-std::optional<std::uint64_t> wholeNumber(const Decimal& d) {
-    if (d.leading == 0) return 0;
-    if (d.moreDigits || d.exponent < 0 || d.exponent > 19) return std::nullopt;
-    std::uint64_t value = d.leading;
-    for (std::int64_t i = 0; i < d.exponent; ++i) {
-        if (__builtin_mul_overflow(value, 10u, &value)) return std::nullopt;
+// Any decimal: the first 38 significant digits (below 10^38 < 2^127) and
+// the decimal exponent left for them, scaled by 128-bit powers of ten. The
+// result lies below the exact value by less than 2^-111 of it (2^-112 from
+// the scaling, 10^-37 from digits left off), which decides the rounding
+// unless the value lies that close to a rounding tie; then the exact
+// comparison with the tie decides.
+std::optional<Extended> general(const detail::DecimalDigits& digits) {
+    constexpr int kDigits = 38;
+    UInt128 mantissa = 0;
+    int taken = 0;
+    std::int64_t exponent = digits.exponent - static_cast<std::int64_t>(digits.fraction.size());
+    for (const std::string_view part : {digits.integer, digits.fraction}) {
+        for (const char c : part) {
+            if (taken == kDigits) {
+                ++exponent;
+            } else if (taken > 0 || c != '0') {
+                mantissa = mantissa * 10u + UInt128{static_cast<unsigned>(c - '0')};
+                ++taken;
+            }
+        }
     }
-    return value;
+    // The caller has checked the range: taken + exponent is in (-4951, 4933],
+    // so the exponent is within reach of the powers of ten.
+
+    const int width = detail::bitWidth(mantissa);
+    const Approximation scaled = detail::scaleByPowerOfTen(
+        {mantissa << (128 - width), width - 128}, static_cast<int>(exponent));
+    // Round the 128-bit approximation to the format, as roundToExtended does,
+    // watching how far its dropped bits lie below the half.
+    const UInt128 m = scaled.mantissa;
+    int last = scaled.exponent + 128 - 64;
+    if (last < detail::kExtendedLastBit) last = detail::kExtendedLastBit;
+    const int shift = last - scaled.exponent;  // >= 64
+    if (shift > 129) return Extended{0, last};  // below a quarter of 2^last
+    std::uint64_t q = 0;
+    bool up = false;
+    // The exact value exceeds the approximation by less than m × 2^-111,
+    // below 2^17 units of 2^scaled.exponent; kSlack is twice that.
+    const UInt128 kSlack = UInt128{1} << 18;
+    bool near = false;
+    if (shift == 129) {  // the half is 2^128, above any m
+        near = m >= UInt128{0} - kSlack;  // 2^128 - kSlack, modulo 2^128
+    } else {
+        q = static_cast<std::uint64_t>(shift == 128 ? UInt128{0} : m >> shift);
+        const UInt128 rest = lowBits(m, shift);
+        const UInt128 half = UInt128{1} << (shift - 1);
+        up = rest > half;
+        near = rest <= half && half - rest <= kSlack;
+    }
+    if (near) {
+        // Against the tie (2q + 1) × 2^(last - 1), exactly; a tie itself goes
+        // to the even neighbour.
+        const int order = detail::compareExact(digits, (UInt128{q} << 1) + UInt128{1}, last - 1);
+        up = order > 0 || (order == 0 && (q & 1) != 0);
+    }
+    if (up && ++q == 0) {  // carried out of 64 bits: 2^64
+        q = std::uint64_t{1} << 63;
+        ++last;
+    }
+    if (q != 0 && last + detail::bitWidth(q) > detail::kExtendedLimit) return std::nullopt;
+    return Extended{q, last};
+}
+
+// The magnitude rounded to the format; nothing when it is beyond it.
+std::optional<Extended> magnitude(const Decimal& d) {
+    if (d.leading == 0) return Extended{0, 0};  // no significant digit at all
+    // leading × 10^exponent is the value but for digits after the first 19,
+    // so it lies in [10^(m - 1), 10^m) with m = leadingDigits + exponent:
+    // from 10^4933 on it is beyond the format (below 1.19 × 10^4932), below
+    // 10^-4951 nearer 0 than the smallest subnormal (3.6 × 10^-4951). Decided
+    // here, a megabyte of digits is not walked again.
+    const std::int64_t m = d.leadingDigits + d.exponent;
+    if (m - 1 >= 4933) return std::nullopt;
+    if (m <= -4951) return Extended{0, 0};
+    if (!d.moreDigits && d.exponent >= 0 && d.exponent <= kMaxSmallPower) {
+        return product(d.leading, static_cast<int>(d.exponent));
+    }
+    if (!d.moreDigits && d.exponent < 0 && d.exponent >= -kMaxSmallPower) {
+        return quotient(d.leading, static_cast<int>(-d.exponent));
+    }
+    return general(d.digits);
 }
 
 }  // namespace
 
 long double readNumber(std::string_view text, const RegionalSettings& settings) {
     if (const auto decimal = NumberScanner(text, settings.decimalSeparator).scan()) {
-        long double value = 0;
-        if (const auto whole = wholeNumber(*decimal)) {
-            value = static_cast<long double>(*whole);  // exact: no rounding, no flag
-#if defined(__x86_64__) && defined(__GNUC__)
-        } else if (!decimal->moreDigits && decimal->exponent < 0 && decimal->exponent >= -19) {
-            value = quotient(decimal->leading, static_cast<int>(-decimal->exponent));
-#endif
-        } else {
-            detail::FloatEnvironmentGuard guard;
-            value = guard.out(magnitude(guard.in(*decimal)));
+        if (const auto value = magnitude(*decimal)) {
+            const long double result = detail::toLongDouble(*value);
+            return decimal->negative ? -result : result;
         }
-        if (std::isfinite(value)) return decimal->negative ? -value : value;
     }
-    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    throw detail::notANumber(text);
 }
 
 double narrowToDouble(long double value) {
-    double narrowed = 0;
-    {
-        detail::FloatEnvironmentGuard guard;
-        narrowed = guard.out(static_cast<double>(guard.in(value)));
+    if (std::isnan(value)) return static_cast<double>(value);  // quiet: no flag
+    if (value == 0) return std::signbit(value) ? -0.0 : 0.0;
+    // First to the 64-bit format, as every result of the core (a no-op where
+    // long double is that format), then to double's 53 bits, or fewer among
+    // its subnormals, whose last bit is 2^-1074: both roundings exact in
+    // integers, half to even.
+    const auto extended = std::isinf(value) ? std::nullopt : detail::roundToExtended(detail::exactOf(value));
+    if (!extended) throw detail::floatingPointOverflow();
+    std::uint64_t q = extended->significand;
+    int last = extended->exponent;
+    const int width = detail::bitWidth(q);
+    if (width > 0) {
+        int wanted = last + width - 53;
+        if (wanted < -1074) wanted = -1074;
+        const int shift = wanted - last;
+        if (shift > 64) {
+            q = 0;  // below half of 2^-1074
+        } else if (shift > 0) {
+            const std::uint64_t rest = shift == 64 ? q : q & ((std::uint64_t{1} << shift) - 1);
+            const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+            q = shift == 64 ? 0 : q >> shift;
+            if (rest > half || (rest == half && (q & 1) != 0)) ++q;  // at most 2^53: exact in double
+        }
+        if (shift > 0) last = wanted;
     }
-    if (std::isinf(narrowed)) throw EMathError("Floating point overflow");
-    return narrowed;
+    // Beyond the largest double once rounded: 2^1024 or more.
+    if (q != 0 && last + detail::bitWidth(q) > 1024) throw detail::floatingPointOverflow();
+    const double magnitude = std::ldexp(static_cast<double>(q), last);  // exact, as above
+    return value < 0 ? -magnitude : magnitude;
 }
 
 }  // namespace calc

@@ -4,8 +4,8 @@
 // EMathError after writing the difference and leaving the shifted date. The
 // date fields read the same whatever the user's date format, so English
 // settings with the same decimal separator give the same captions.
-#include "fuzz/fuzz_check.h"
-#include "fuzz/string_form.h"
+#include "fuzz_check.h"
+#include "test_support/string_form.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ struct Outcome {
 };
 
 Outcome run(const std::array<std::string, 4>& fields, const calc::RegionalSettings& settings) {
-    fuzz::StringForm form;
+    calc::test::StringForm form;
     form.fields = fields;
     const calc::Clock& clock = fuzz::kClocks[1];  // 14.12.2024
     Outcome outcome;

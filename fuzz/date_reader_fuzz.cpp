@@ -4,7 +4,7 @@
 // (checked here on their own) and name a valid date of 01.01.0001..31.12.9999,
 // as the day std::chrono counts for it; written back in the settings' order
 // that date reads as the same day.
-#include "fuzz/fuzz_check.h"
+#include "fuzz_check.h"
 
 #include <chrono>
 #include <cstdint>

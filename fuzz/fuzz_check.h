@@ -3,7 +3,8 @@
 #pragma once
 
 #include "calc/calc.h"
-#include "tests/calc/test_clock.h"
+#include "test_support/fixed_clock.h"
+#include "test_support/settings.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +17,7 @@ namespace fuzz {
 // ('-', year first, '.').
 inline const calc::RegionalSettings kRussian = calc::test::russianSettings();
 inline const calc::RegionalSettings kEnglish = calc::test::englishSettings();
-inline const calc::RegionalSettings kIso{'-', "yyyy-MM-dd", '.', 50};
+inline const calc::RegionalSettings kIso = calc::test::isoSettings();
 
 // The first and last years a clock can give, and a year of today; the
 // two-digit-year window turns around the clock's year.

@@ -5,7 +5,7 @@
 // C library's strtold reads, both rounding correctly; written with 15 digits
 // and read again it writes the same; narrowed to double it is finite or
 // refused with EMathError.
-#include "fuzz/fuzz_check.h"
+#include "fuzz_check.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,9 +9,8 @@ cd "$(dirname "$0")/.."
 
 build=build/bench
 jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUTOMER_BUILD_BENCH=ON \
-  -DSUTOMER_BUILD_UI=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j "$jobs" --target core_bench >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$jobs" --target core_bench >/dev/null
 
 # The median of five short runs of each: the machine is shared.
 "$build/bench/core_bench" --benchmark_min_time=0.1 --benchmark_repetitions=5 \

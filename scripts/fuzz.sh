@@ -11,9 +11,8 @@ seconds=${1:-20}
 build=build/fuzz
 jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
 
-cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSUTOMER_BUILD_FUZZERS=ON -DSUTOMER_BUILD_UI=OFF -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j "$jobs" >/dev/null
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs" >/dev/null
 
 mkdir -p "$build/artifacts"
 for target in date_reader number_reader calculate; do

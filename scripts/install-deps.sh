@@ -27,6 +27,7 @@ test_packages=(
   appstream appstream-compose pngcheck librsvg2-bin man-db
   sway jq
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64
+  g++-aarch64-linux-gnu qemu-user
 )
 
 case "${1:-}" in

@@ -17,8 +17,7 @@ display=${2:-x11}
 [[ $display == x11 || $display == wayland ]] || { echo "usage: $0 [runs] [x11|wayland]" >&2; exit 2; }
 build=${SUTOMER_BENCH_BUILD:-build/bench}
 jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUTOMER_BUILD_BENCH=ON \
-  -DSUTOMER_BUILD_UI=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --preset bench -B "$build" >/dev/null
 cmake --build "$build" -j "$jobs" --target sutomer bare_window window_watch wayland_watch >/dev/null
 
 work=$(mktemp -d)

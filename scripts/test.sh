@@ -7,7 +7,8 @@
 #   3. each fuzz target for a short, bounded time;
 #   4. the core built for Windows: its tests under Wine (64-bit), and a 32-bit
 #      build that must compile and link;
-#   5. the Debian package (scripts/package.sh), checked with lintian and for
+#   5. the core built for 64-bit ARM Linux, its tests under qemu-aarch64;
+#   6. the Debian package (scripts/package.sh), checked with lintian and for
 #      its contents and dependencies, with no locale set.
 # Stops at the first step that fails.
 set -euo pipefail
@@ -16,7 +17,6 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
 
 jobs=$(nproc)
-export QT_QPA_PLATFORM=offscreen
 
 step() { printf '\n== %s\n' "$*"; }
 # Runs a command with none of the caller's locale variables. Tests that need a
@@ -40,6 +40,9 @@ bash scripts/fuzz.sh "${SUTOMER_FUZZ_SECONDS:-20}"
 
 step "Windows build under Wine"
 bash scripts/test-windows.sh
+
+step "ARM64 build under qemu"
+bash scripts/test-arm64.sh
 
 step "Debian package, with no locale set"
 deb=$(without_locale bash scripts/package.sh | tail -n 1)

@@ -1,6 +1,7 @@
 #include "calc/calc.h"
 #include "calc/calendar.h"
-#include "test_clock.h"
+#include "test_support/fixed_clock.h"
+#include "test_support/settings.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

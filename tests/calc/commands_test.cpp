@@ -1,34 +1,16 @@
 #include "calc/calc.h"
-#include "test_clock.h"
+#include "test_support/fixed_clock.h"
+#include "test_support/settings.h"
+#include "test_support/string_form.h"
 
 #include <cctype>
 #include <gtest/gtest.h>
-#include <map>
 
 namespace calc {
 namespace {
 
 using test::FixedClock;
-
-// The window's fields and labels as plain strings.
-class FakeForm final : public CalculatorForm {
-public:
-    FakeForm(std::string first, std::string second, std::string start, std::string increment)
-        : fields_{{Field::FirstDate, std::move(first)},
-                  {Field::SecondDate, std::move(second)},
-                  {Field::StartDate, std::move(start)},
-                  {Field::Increment, std::move(increment)}} {}
-
-    std::string fieldText(Field field) const override { return fields_.at(field); }
-    void setFieldText(Field field, const std::string& text) override { fields_[field] = text; }
-    void setResult(Result result, const std::string& text) override { results_[result] = text; }
-
-    const std::string& result(Result result) { return results_[result]; }
-
-private:
-    std::map<Field, std::string> fields_;
-    std::map<Result, std::string> results_{{Result::Difference, "="}, {Result::ShiftedDate, "="}};
-};
+using test::StringForm;
 
 struct CalculateCase {
     const char* name;
@@ -43,6 +25,7 @@ const CalculateCase kCases[] = {
     {"negative", {"01.01.2024", "01.01.2025", "14.12.2024", "-14"}, "= -366 дней", "= 30.11.2024"},
     {"blank day", {"  .12.2024", "14.12.2024", "14.12.2024", "0"}, "1 дата неверно записана!", "="},
     {"no 31 April", {"14.12.2024", "31.04.2024", "14.12.2024", "0"}, "2 дата неверно записана!", "="},
+    {"both unreadable", {"  .12.2024", "31.04.2024", "14.12.2024", "0"}, "1 дата неверно записана!", "="},
     {"empty start", {"14.12.2024", "13.11.2024", "  .  .    ", "31"}, "= 31 дней", "Дата неверно записана!"},
     {"letters", {"14.12.2024", "13.11.2024", "14.12.2024", "abc"}, "= 31 дней", "Приращение неверно записано!"},
     {"empty increment", {"14.12.2024", "13.11.2024", "14.12.2024", ""}, "= 31 дней", "Приращение неверно записано!"},
@@ -65,7 +48,7 @@ class Calculate : public testing::TestWithParam<CalculateCase> {};
 
 TEST_P(Calculate, WritesBothRows) {
     const CalculateCase& c = GetParam();
-    FakeForm form(c.fields[0], c.fields[1], c.fields[2], c.fields[3]);
+    StringForm form(c.fields[0], c.fields[1], c.fields[2], c.fields[3]);
     calculate(form, test::russianSettings(), FixedClock(2024, 12, 14));
     EXPECT_EQ(form.result(Result::Difference), c.difference);
     EXPECT_EQ(form.result(Result::ShiftedDate), c.shifted);
@@ -78,7 +61,7 @@ TEST_P(Calculate, DateFieldsReadAlikeUnderEnglishSettings) {
     const CalculateCase& c = GetParam();
     std::string increment = c.fields[3];
     for (char& ch : increment) ch = ch == ',' ? '.' : ch == '.' ? ',' : ch;
-    FakeForm form(c.fields[0], c.fields[1], c.fields[2], increment);
+    StringForm form(c.fields[0], c.fields[1], c.fields[2], increment);
     calculate(form, test::englishSettings(), FixedClock(2024, 12, 14));
     EXPECT_EQ(form.result(Result::Difference), c.difference);
     EXPECT_EQ(form.result(Result::ShiftedDate), c.shifted);
@@ -92,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Calculate, testing::ValuesIn(kCases),
                          });
 
 TEST(CalculateFailure, BeyondTheDateRangeLeavesAfterTheDifference) {
-    FakeForm form("14.12.2024", "13.11.2024", "14.12.2024", "1e12");
+    StringForm form("14.12.2024", "13.11.2024", "14.12.2024", "1e12");
     form.setResult(Result::ShiftedDate, "= 01.01.2000");
     try {
         calculate(form, test::russianSettings(), FixedClock(2024, 12, 14));
@@ -105,7 +88,7 @@ TEST(CalculateFailure, BeyondTheDateRangeLeavesAfterTheDifference) {
 }
 
 TEST(CalculateFailure, AFailedFirstRowLeavesTheSecondRowAsItWas) {
-    FakeForm form("14.12.2024", "13.11.2024", "14.12.2024", "1");
+    StringForm form("14.12.2024", "13.11.2024", "14.12.2024", "1");
     calculate(form, test::russianSettings(), FixedClock(2024, 12, 14));
     ASSERT_EQ(form.result(Result::ShiftedDate), "= 15.12.2024");
     form.setFieldText(Field::FirstDate, "99.99.9999");
@@ -117,7 +100,7 @@ TEST(CalculateFailure, AFailedFirstRowLeavesTheSecondRowAsItWas) {
 
 TEST(ZeroReference, WritesDayZeroAndTodayThenCalculates) {
     for (const RegionalSettings& settings : {test::russianSettings(), test::englishSettings()}) {
-        FakeForm form("14.12.2024", "13.11.2024", "01.01.2000", "7");
+        StringForm form("14.12.2024", "13.11.2024", "01.01.2000", "7");
         zeroReference(form, settings, FixedClock({2024, 12, 14, 23, 59, 59, 999}));
         EXPECT_EQ(form.fieldText(Field::StartDate), "30.12.1899");
         EXPECT_EQ(form.fieldText(Field::Increment), "45640");
@@ -127,7 +110,7 @@ TEST(ZeroReference, WritesDayZeroAndTodayThenCalculates) {
 }
 
 TEST(ZeroReference, AnUnreadableFirstRowStillRewritesTheFields) {
-    FakeForm form("  .  .    ", "13.11.2024", "01.01.2000", "7");
+    StringForm form("  .  .    ", "13.11.2024", "01.01.2000", "7");
     form.setResult(Result::ShiftedDate, "= 08.01.2000");
     zeroReference(form, test::russianSettings(), FixedClock(2024, 12, 14));
     EXPECT_EQ(form.fieldText(Field::StartDate), "30.12.1899");

@@ -1,5 +1,6 @@
 #include "calc/calc.h"
-#include "test_clock.h"
+#include "test_support/fixed_clock.h"
+#include "test_support/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,7 @@ TEST(DateReader, RussianSettings) {
         {"01.01.   5", 38353},
         {"01.01.  00", 36526},
         {"01.01.0024", -685193},
+        {"01.01. 024", -685193},       // three digits: no window, the year 24
         {"29.02.2024", 45351},
         {"01.01.0001", -693593},
         {"31.12.9999", 2958465},
@@ -100,7 +102,7 @@ TEST(DateReader, OtherSeparatorsAndOrders) {
     expectReads(dotMonthFirst, clock, {"01.02.2024", 45293});  // 2 January
     expectReads(dotMonthFirst, clock, {"14.12.2024", kFail, true});
 
-    const RegionalSettings iso{'-', "yyyy-MM-dd", '.', 50};
+    const RegionalSettings iso = test::isoSettings();
     expectReads(iso, clock, {"2024-12-14", 45640});
     expectReads(iso, clock, {"24-12-14", 45640});
     expectReads(iso, clock, {"12-14", 45640});  // two numbers: month, day

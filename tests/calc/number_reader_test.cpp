@@ -1,6 +1,7 @@
 #include "calc/calc.h"
-#include "test_clock.h"
+#include "test_support/settings.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <clocale>
 #include <cmath>
@@ -22,6 +23,33 @@ struct Case {
 };
 
 constexpr long double kFails = std::numeric_limits<long double>::quiet_NaN();
+
+// Values of the format every result is rounded to (64-bit significand,
+// 15-bit exponent), written in hexadecimal so that they mean the same where
+// long double is wider: its largest value, its smallest subnormal, and the
+// step from 1 to the next value up.
+constexpr long double kLargest = 0x1.fffffffffffffffep+16383L;
+constexpr long double kSmallest = 0x1p-16445L;
+constexpr long double kEpsilon = 0x1p-63L;
+
+// The C library's answer as the reference for the reader: strtold rounds
+// correctly to long double. Where long double is the 64-bit format that is
+// the answer; where it is wider (binary128 on 64-bit ARM Linux), rounding
+// its answer once more, to nearest even, gives the correctly rounded 64-bit
+// value: a wider value on a tie of the format is the exact value of the text
+// (then the tie goes to even, as it should), unless the text lay within
+// 2^-113 of the tie without being on it, which no text here does (the
+// reader, exact, would then disagree and the test fail).
+long double cLibraryReads(const std::string& text) {
+    const long double wide = std::strtold(text.c_str(), nullptr);
+    if (wide == 0 || !std::isfinite(wide)) return wide;
+    int exponent = 0;
+    std::frexp(wide, &exponent);
+    const long double unit = std::ldexp(1.0L, std::max(exponent - 64, -16445));
+    const long double units = wide / unit;  // exact: a division by a power of two
+    const long double rounded = std::nearbyint(units) * unit;
+    return std::ilogb(rounded) >= 16384 ? std::copysign(HUGE_VALL, wide) : rounded;
+}
 
 void expectReads(const std::string& text, const RegionalSettings& settings, long double expected) {
     SCOPED_TRACE("'" + text + "' with '" + settings.decimalSeparator + "'");
@@ -47,7 +75,7 @@ TEST(NumberReader, UnderBothDecimalSeparators) {
         {"+3", 3, 3},
         {"1e3", 1000, 1000},
         {"1E+3", 1000, 1000},
-        {"1,5e-1", 15 / 100.0L, kFails},
+        {"1,5e-1", 0x9.99999999999999ap-6L, kFails},
         {"45640", 45640, 45640},
         {"1e", 1, 1},
         {"1e+", 1, 1},
@@ -87,18 +115,14 @@ TEST(NumberReader, UnderBothDecimalSeparators) {
 }
 
 TEST(NumberReader, EdgesOfTheExtendedRange) {
-    EXPECT_EQ(readNumber("1e500", kDot), 1e500L);
-    EXPECT_EQ(readNumber("1.18973149535723176502e4932", kDot),
-              std::numeric_limits<long double>::max());
-    EXPECT_EQ(readNumber("1.189731495357231765053e4932", kDot),  // just below the tie
-              std::numeric_limits<long double>::max());
+    EXPECT_EQ(readNumber("1e500", kDot), 0xf.9b2ff649b8695d7p+1657L);
+    EXPECT_EQ(readNumber("1.18973149535723176502e4932", kDot), kLargest);
+    EXPECT_EQ(readNumber("1.189731495357231765053e4932", kDot), kLargest);  // just below the tie
     expectReads("1.189731495357231765054e4932", kDot, kFails);  // rounds up past the largest
-    EXPECT_EQ(readNumber("3.6451995318824746025e-4951", kDot),
-              std::numeric_limits<long double>::denorm_min());
+    EXPECT_EQ(readNumber("3.6451995318824746025e-4951", kDot), kSmallest);
     EXPECT_EQ(readNumber("1e-4952", kDot), 0);
     // Just above the tie between 0 and the smallest subnormal, 2^-16446.
-    EXPECT_EQ(readNumber("1.82259976594124e-4951", kDot),
-              std::numeric_limits<long double>::denorm_min());
+    EXPECT_EQ(readNumber("1.82259976594124e-4951", kDot), kSmallest);
     EXPECT_EQ(readNumber("1.82259976594123e-4951", kDot), 0);
 }
 
@@ -122,7 +146,7 @@ TEST(NumberReader, MegabyteTexts) {
     expectReads(zeros + "x", kDot, kFails);
     // Long digit strings on either side of the tie 1 + 2^-64 between 1 and
     // the next long double up from it.
-    const long double epsilon = std::numeric_limits<long double>::epsilon();
+    const long double epsilon = kEpsilon;
     EXPECT_EQ(readNumber("1.00000000000000000005421010862428" + zeros + "1", kDot), 1 + epsilon);
     EXPECT_EQ(readNumber("1.00000000000000000005421010862427" + zeros + "1", kDot), 1);
     // The exact ties go to the even neighbour; any later digit tips them.
@@ -145,12 +169,12 @@ TEST(NumberReader, ShortFractionsAgreeWithTheCLibrary) {
         if (digits == "0") digits = "7";
         const int k = places(random);
         const std::string text = digits + "e-" + std::to_string(k);
-        ASSERT_EQ(readNumber(text, kDot), std::strtold(text.c_str(), nullptr)) << text;
+        ASSERT_EQ(readNumber(text, kDot), cLibraryReads(text)) << text;
     }
 }
 
 // Random decimal texts read as the C library reads them in the "C" locale,
-// which rounds correctly.
+// which rounds correctly (cLibraryReads).
 TEST(NumberReader, AgreesWithTheCLibraryOnRandomTexts) {
     std::mt19937_64 random(20241214);
     std::uniform_int_distribution<int> digitCount(1, 40);
@@ -163,7 +187,7 @@ TEST(NumberReader, AgreesWithTheCLibraryOnRandomTexts) {
         for (int k = 0; k < n; ++k) text += static_cast<char>('0' + digit(random));
         if (i % 3 == 0) text.insert(text.size() / 2, ".");
         text += "e" + std::to_string(i % 2 ? smallExponent(random) : exponent(random));
-        const long double expected = std::strtold(text.c_str(), nullptr);
+        const long double expected = cLibraryReads(text);
         if (std::isinf(expected)) {
             expectReads(text, kDot, kFails);
         } else {
@@ -180,10 +204,10 @@ TEST(NumberReader, LeavesTheFloatingPointEnvironmentAsItFoundIt) {
     EXPECT_EQ(narrowToDouble(readNumber("0.1", kDot)), 0.1);         // rounded to nearest
     EXPECT_EQ(readNumber("1e-4999", kDot), 0);                        // underflow
     EXPECT_THROW(readNumber("1e4999", kDot), EConvertError);          // overflow
-    EXPECT_EQ(readNumber("123456789012345678901234567890", kDot), 123456789012345678901234567890.0L);
+    EXPECT_EQ(readNumber("123456789012345678901234567890", kDot), 0xc.77487fb61b9f077p+93L);
     EXPECT_EQ(readNumber("18446744073709551615", kDot), 18446744073709551615.0L);  // 2^64 - 1
-    EXPECT_EQ(readNumber("0.3", kDot), 0.3L);
-    EXPECT_EQ(readNumber("9999999999999999999e-19", kDot), 0.9999999999999999999L);
+    EXPECT_EQ(readNumber("0.3", kDot), 0x9.99999999999999ap-5L);
+    EXPECT_EQ(readNumber("9999999999999999999e-19", kDot), 0xf.ffffffffffffffep-4L);
     EXPECT_EQ(std::fegetround(), FE_UPWARD);
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_DIVBYZERO);
     std::feclearexcept(FE_ALL_EXCEPT);

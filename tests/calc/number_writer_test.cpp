@@ -1,5 +1,5 @@
 #include "calc/calc.h"
-#include "test_clock.h"
+#include "test_support/settings.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -41,6 +41,15 @@ TEST(NumberWriter, GeneralFormWithFifteenDigits) {
         {-3652058, "-3652058"},
         {1e4932L, "1E4932"},
         {12345678901234567890.0L, "1,23456789012346E19"},
+        // Whole numbers from 10^18 to 2^64: eighteen digits, rounded half up
+        // on the nineteenth and twentieth, then fifteen.
+        {1000000000000000000.0L, "1E18"},
+        {1234567890123454995.0L, "1,23456789012346E18"},  // ...345499|5 to ...345500
+        {1234567890123454949.0L, "1,23456789012345E18"},
+        {12345678901234549950.0L, "1,23456789012346E19"},  // ...345499|50 to ...345500
+        {9999999999999999999.0L, "1E19"},
+        {18446744073709551615.0L, "1,84467440737096E19"},  // 2^64 - 1
+        {18446744073709551616.0L, "1,84467440737096E19"},  // 2^64
         {0.000999999999999999999L, "0,001"},
     };
     for (const auto& c : cases) {

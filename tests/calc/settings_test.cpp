@@ -1,11 +1,19 @@
 #include "calc/calc.h"
-#include "test_clock.h"
+#include "test_support/fixed_clock.h"
+#include "test_support/settings.h"
 
 #include <array>
+#include <chrono>
+#include <cmath>
+#include <string>
 #include <cstdlib>
 #include <ctime>
 #include <string_view>
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <locale.h>
+#endif
 
 namespace calc {
 namespace {
@@ -38,14 +46,50 @@ TEST(RegionalSettings, DefaultsAreTheFallbacks) {
     EXPECT_EQ(settings.dateOrder(), DateOrder::MonthDayYear);
 }
 
+// The clock's date and time as day numbers, on ordinary days, on the last
+// day of a month (which a clock that refused them would not start on) and
+// outside 1..9999.
+TEST(Clock, DayNumbersOfTheClocksDateAndTime) {
+    struct Case {
+        LocalTime time;
+        double today;  // NaN: the clock's date is refused
+        double dateTime;
+    };
+    const double refused = std::nan("");
+    const double ms = 1 / 86400000.0;
+    const Case cases[] = {
+        {{2024, 12, 14, 12, 0, 0, 0}, 45640, 45640.5},
+        {{2024, 12, 14, 0, 0, 0, 1}, 45640, 45640 + ms},  // the milliseconds count
+        {{2024, 12, 14, 0, 0, 1, 0}, 45640, 45640 + 1000 * ms},
+        {{2024, 11, 30, 0, 0, 0, 0}, 45626, 45626},
+        {{2024, 12, 31, 0, 0, 0, 0}, 45657, 45657},
+        {{2024, 2, 29, 0, 0, 0, 0}, 45351, 45351},
+        {{9999, 12, 31, 0, 0, 0, 0}, 2958465, 2958465},
+        {{1, 1, 1, 0, 0, 0, 0}, -693593, -693593},
+        {{2023, 2, 29, 0, 0, 0, 0}, refused, refused},
+        {{2024, 4, 31, 0, 0, 0, 0}, refused, refused},
+        {{10000, 1, 1, 0, 0, 0, 0}, refused, refused},
+        {{0, 12, 31, 0, 0, 0, 0}, refused, refused},
+    };
+    for (const auto& c : cases) {
+        const test::FixedClock clock(c.time);
+        SCOPED_TRACE(std::to_string(c.time.day) + "." + std::to_string(c.time.month) + "." +
+                     std::to_string(c.time.year));
+        if (std::isnan(c.today)) {
+            EXPECT_THROW(today(clock), EConvertError);
+            EXPECT_THROW(currentDateTime(clock), EConvertError);
+            continue;
+        }
+        EXPECT_EQ(today(clock), c.today);
+        EXPECT_EQ(currentDateTime(clock), c.dateTime);
+    }
+}
+
 TEST(Clock, CurrentDateTimeStaysWithinToday) {
     const test::FixedClock lastMillisecond({2024, 12, 14, 23, 59, 59, 999});
     EXPECT_EQ(today(lastMillisecond), 45640);
     EXPECT_LT(currentDateTime(lastMillisecond), 45641);
     EXPECT_EQ(writeDate("dd.mm.yyyy", currentDateTime(lastMillisecond)), "14.12.2024");
-    EXPECT_EQ(currentDateTime(test::FixedClock({2024, 12, 14, 12, 0, 0, 0})), 45640.5);
-    EXPECT_THROW(today(test::FixedClock(10000, 1, 1)), EConvertError);
-    EXPECT_THROW(currentDateTime(test::FixedClock(0, 12, 31)), EConvertError);
 }
 
 TEST(Clock, SystemClockGivesAValidDate) {
@@ -56,19 +100,23 @@ TEST(Clock, SystemClockGivesAValidDate) {
     EXPECT_NO_THROW(today(SystemClock()));
 }
 
-// The clock's fields against the C library's local time, read just before
-// and just after it: a field taken from the wrong place or the wrong zone
-// shows here.
+// The clock's fields against the C library's local time of the real-time
+// clock read just before and just after it: a field taken from the wrong
+// place or the wrong zone shows here. std::chrono::system_clock reads the
+// same clock as the system clock, to the nanosecond, so the order holds
+// exactly (std::time could lag it: it may read a coarser copy of the clock).
 TEST(Clock, SystemClockAgreesWithTheCLibrary) {
-    const auto fields = [](std::time_t time) {
-        const std::tm local = *std::localtime(&time);
-        return std::array{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                          local.tm_hour,        local.tm_min,     local.tm_sec};
+    const auto fields = [](std::chrono::system_clock::time_point time) {
+        const auto ms = std::chrono::floor<std::chrono::milliseconds>(time.time_since_epoch()).count();
+        const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+        const std::tm local = *std::localtime(&seconds);
+        return std::array{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                          local.tm_min,         local.tm_sec,     static_cast<int>(ms % 1000)};
     };
-    const auto before = fields(std::time(nullptr));
+    const auto before = fields(std::chrono::system_clock::now());
     const LocalTime now = SystemClock().now();
-    const auto after = fields(std::time(nullptr));
-    const std::array clock{now.year, now.month, now.day, now.hour, now.minute, now.second};
+    const auto after = fields(std::chrono::system_clock::now());
+    const std::array clock{now.year, now.month, now.day, now.hour, now.minute, now.second, now.millisecond};
     EXPECT_LE(before, clock);
     EXPECT_LE(clock, after);
 }
@@ -113,24 +161,40 @@ protected:
         setenv("LC_ALL", locale, 1);
         return systemRegionalSettings();
     }
+
+    // Whether the system has the locale, asked of the C library directly:
+    // never of the reader under test, whose fallbacks would otherwise pass
+    // for a missing locale.
+    static bool installed(const char* locale) {
+        const locale_t handle = newlocale(LC_ALL_MASK, locale, static_cast<locale_t>(0));
+        if (handle == static_cast<locale_t>(0)) return false;
+        freelocale(handle);
+        return true;
+    }
 };
 
+// glibc's Russian short date format is "%d.%m.%Y", its English one
+// "%m/%d/%Y"; the reader turns them into patterns of d, m and y letters.
 TEST_F(SystemSettings, Russian) {
+    if (!installed("ru_RU.UTF-8")) GTEST_SKIP() << "ru_RU.UTF-8 is not installed";
     const RegionalSettings s = under("ru_RU.UTF-8");
-    if (s.dateSeparator == '/') GTEST_SKIP() << "ru_RU.UTF-8 is not installed";
     EXPECT_EQ(s.dateSeparator, '.');
+    EXPECT_EQ(s.shortDateFormat, "dd.mm.yyyy");
     EXPECT_EQ(s.dateOrder(), DateOrder::DayMonthYear);
     EXPECT_EQ(s.decimalSeparator, ',');
 }
 
 TEST_F(SystemSettings, English) {
+    if (!installed("en_US.UTF-8")) GTEST_SKIP() << "en_US.UTF-8 is not installed";
     const RegionalSettings s = under("en_US.UTF-8");
     EXPECT_EQ(s.dateSeparator, '/');
+    EXPECT_EQ(s.shortDateFormat, "mm/dd/yyyy");  // not the fallback m/d/yy
     EXPECT_EQ(s.dateOrder(), DateOrder::MonthDayYear);
     EXPECT_EQ(s.decimalSeparator, '.');
 }
 
 TEST_F(SystemSettings, UnknownLocaleFallsBack) {
+    ASSERT_FALSE(installed("xx_NOWHERE.UTF-8"));
     const RegionalSettings s = under("xx_NOWHERE.UTF-8");
     EXPECT_EQ(s.dateSeparator, '/');
     EXPECT_EQ(s.shortDateFormat, "m/d/yy");

@@ -9,8 +9,9 @@
 #include "ui/Unit1.h"
 #include "ui/application.h"
 
-#include "fuzz/string_form.h"
-#include "tests/calc/test_clock.h"
+#include "test_support/fixed_clock.h"
+#include "test_support/settings.h"
+#include "test_support/string_form.h"
 #include "tests/ui/test_main.h"
 
 #include <QClipboard>
@@ -179,7 +180,7 @@ void StormTest::checkWindow(TForm1& form, BoxAnswerer& boxes, int sent) {
                  qPrintable("the focus left the window" + where));
 
     // Enter shows what the core makes of the fields as they are now.
-    fuzz::StringForm expected;
+    calc::test::StringForm expected;
     for (calc::Field field : {calc::Field::FirstDate, calc::Field::SecondDate,
                               calc::Field::StartDate, calc::Field::Increment}) {
         expected.setFieldText(field, form.fieldText(field));

@@ -4,7 +4,8 @@
 #include "ui/Unit1.h"
 #include "ui/application.h"
 
-#include "tests/calc/test_clock.h"
+#include "test_support/fixed_clock.h"
+#include "test_support/settings.h"
 #include "tests/ui/test_main.h"
 
 #include <QAccessible>

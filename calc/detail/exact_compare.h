@@ -1,9 +1,13 @@
-// Exact comparison of a decimal text's value with a binary value, for the
-// rare number texts that lie too close to a rounding tie for 113-bit
-// arithmetic to decide.
+// Exact comparison of a decimal's value with a binary value, in big integers:
+// for the rare numbers that lie too close to a rounding tie for 128-bit
+// approximations to decide.
 #pragma once
 
-#include "calc/quad.h"
+#ifndef SUTOMER_CALC_INTERNALS
+#error "calc/detail/ is the core's own: include calc/calc.h"
+#endif
+
+#include "detail/uint128.h"
 
 #include <cstdint>
 #include <string_view>

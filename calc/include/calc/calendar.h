@@ -17,9 +17,17 @@ constexpr bool isLeapYear(std::int64_t year) noexcept {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
+// Precondition: month in [1, 12].
 constexpr int daysInMonth(std::int64_t year, int month) noexcept {
     constexpr int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return month == 2 && isLeapYear(year) ? 29 : lengths[month - 1];
+}
+
+// Whether a date exists in 01.01.0001..31.12.9999, the dates the readers
+// and the clock accept.
+constexpr bool isValidDate(std::int64_t year, int month, int day) noexcept {
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= daysInMonth(year, month);
 }
 
 // The day number of 1 March of year 0, where the eras below start counting:
@@ -40,16 +48,18 @@ constexpr std::int64_t dayNumber(Date date) noexcept {
     return era * 146097 + doe + kMarch1Year0;
 }
 
-// The date of a whole day number. The inverse of dayNumber.
+// The date of a whole day number. The inverse of dayNumber. Inside an era
+// the values are small and never negative, so they are unsigned 32-bit,
+// where division by a constant is cheapest.
 constexpr Date dateOf(std::int64_t days) noexcept {
     const std::int64_t z = days - kMarch1Year0;  // days from 1 March 0000
     const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t doe = z - era * 146097;                                  // [0, 146096]
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);          // [0, 365]
-    const std::int64_t mp = (5 * doy + 2) / 153;                                // [0, 11]
-    const auto day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);            // [1, 31]
-    const auto month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);            // [1, 12]
+    const auto doe = static_cast<std::uint32_t>(z - era * 146097);                 // [0, 146096]
+    const std::uint32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
+    const std::uint32_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);             // [0, 365]
+    const std::uint32_t mp = (5 * doy + 2) / 153;                                   // [0, 11]
+    const auto day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);               // [1, 31]
+    const auto month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);               // [1, 12]
     const std::int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
     return {year, month, day};
 }

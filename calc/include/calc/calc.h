@@ -14,11 +14,16 @@
 
 namespace calc {
 
-// Number texts are read and formatted in x87 extended precision; the edges of
-// the number reader (about 1.19e4932) depend on it.
-static_assert(std::numeric_limits<long double>::digits == 64 &&
-                  std::numeric_limits<long double>::max_exponent == 16384,
-              "long double must be the 80-bit extended format");
+// Number texts are read and written in the format with a 64-bit significand
+// and a 15-bit exponent (up to about 1.19e4932, subnormals down to 2^-16445),
+// and every result is rounded to it, on every platform. long double must hold
+// each of its values: the x87 format on x86 is that format, and IEEE
+// binary128 (long double on 64-bit ARM Linux) holds it with bits to spare.
+static_assert(std::numeric_limits<long double>::digits >= 64 &&
+                  std::numeric_limits<long double>::max_exponent >= 16384 &&
+                  std::numeric_limits<long double>::min_exponent <= -16381 &&
+                  std::numeric_limits<long double>::has_denorm == std::denorm_present,
+              "long double must hold the format with a 64-bit significand and a 15-bit exponent");
 
 // ---------------------------------------------------------------- failures
 

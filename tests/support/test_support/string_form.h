@@ -1,0 +1,36 @@
+// The window's four fields and two result labels as plain strings, for
+// driving the commands without a window.
+#pragma once
+
+#include "calc/calc.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <utility>
+
+namespace calc::test {
+
+class StringForm final : public CalculatorForm {
+public:
+    StringForm() = default;
+    StringForm(std::string first, std::string second, std::string start, std::string increment)
+        : fields{std::move(first), std::move(second), std::move(start), std::move(increment)} {}
+
+    std::array<std::string, 4> fields;              // indexed by Field
+    std::array<std::string, 2> results{"=", "="};  // indexed by Result; "=" as the window starts
+
+    std::string fieldText(Field field) const override { return fields[index(field)]; }
+    void setFieldText(Field field, const std::string& text) override { fields[index(field)] = text; }
+    void setResult(Result result, const std::string& text) override { results[index(result)] = text; }
+
+    const std::string& result(Result result) const { return results[index(result)]; }
+
+private:
+    template <typename Enum>
+    static std::size_t index(Enum value) {
+        return static_cast<std::size_t>(value);
+    }
+};
+
+}  // namespace calc::test
