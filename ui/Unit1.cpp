@@ -1,6 +1,6 @@
-#include "ui/Unit1.h"
+#include "Unit1.h"
 
-#include "ui/application.h"
+#include "application.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "ui/application.h"
+#include "application.h"
 
-#include "ui/main_icon.h"
+#include "main_icon.h"
 
 #include <QLibraryInfo>
 #include <QMessageBox>

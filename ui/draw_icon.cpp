@@ -15,7 +15,7 @@
 #include <cstdlib>
 
 namespace {
-#include "ui/mainicon.xpm"
+#include "mainicon.xpm"
 
 QImage drawn(const QString& svg, int size) {
     QSvgRenderer renderer(svg);

@@ -1,8 +1,8 @@
 // The program's entry: sets the application title, creates the main window
 // and runs the message loop until the window is closed.
-#include "ui/Unit1.h"
-#include "ui/application.h"
-#include "ui/display_check.h"
+#include "Unit1.h"
+#include "application.h"
+#include "display_check.h"
 
 #include "calc/calc.h"
 

@@ -1,4 +1,4 @@
-#include "ui/main_icon.h"
+#include "main_icon.h"
 
 #include <QByteArray>
 #include <QPixmap>
@@ -8,7 +8,7 @@
 #include <cstring>
 
 namespace {
-#include "ui/mainicon.xpm"
+#include "mainicon.xpm"
 
 // A drawing of the icon from the resources: bare premultiplied RGBA pixels,
 // so that no image decoder (and no search for image plugins) slows the

@@ -1,4 +1,4 @@
-#include "ui/mask_edit.h"
+#include "mask_edit.h"
 
 #include <QApplication>
 #include <QFocusEvent>

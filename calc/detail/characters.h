@@ -2,10 +2,6 @@
 // spaces only (no tabs), whatever the locale.
 #pragma once
 
-#ifndef SUTOMER_CALC_INTERNALS
-#error "calc/detail/ is the core's own: include calc/calc.h"
-#endif
-
 namespace calc::detail {
 
 constexpr bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }

@@ -3,10 +3,6 @@
 // approximations to decide.
 #pragma once
 
-#ifndef SUTOMER_CALC_INTERNALS
-#error "calc/detail/ is the core's own: include calc/calc.h"
-#endif
-
 #include "detail/uint128.h"
 
 #include <cstdint>

@@ -5,10 +5,6 @@
 // floating-point mode can change and which raises no flag.
 #pragma once
 
-#ifndef SUTOMER_CALC_INTERNALS
-#error "calc/detail/ is the core's own: include calc/calc.h"
-#endif
-
 #include "detail/uint128.h"
 
 #include <array>

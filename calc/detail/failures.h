@@ -1,10 +1,6 @@
 // Every failure of the core with its message, each built here only.
 #pragma once
 
-#ifndef SUTOMER_CALC_INTERNALS
-#error "calc/detail/ is the core's own: include calc/calc.h"
-#endif
-
 #include "calc/calc.h"
 
 #include <string>

@@ -2,10 +2,6 @@
 // value is not needed, only a bound close enough to decide a rounding.
 #pragma once
 
-#ifndef SUTOMER_CALC_INTERNALS
-#error "calc/detail/ is the core's own: include calc/calc.h"
-#endif
-
 #include "detail/uint128.h"
 
 #include <array>

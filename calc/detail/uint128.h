@@ -4,10 +4,6 @@
 // every platform alike.
 #pragma once
 
-#ifndef SUTOMER_CALC_INTERNALS
-#error "calc/detail/ is the core's own: include calc/calc.h"
-#endif
-
 #include <bit>
 #include <compare>
 #include <concepts>

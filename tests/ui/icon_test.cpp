@@ -3,7 +3,7 @@
 // files, drawn from the same scalable picture (SUTOMER_ICON_DIR). The
 // drawing must keep MAINICON's shapes and colours, to within a MAINICON
 // pixel where an edge of the drawing meets the steps of the pixel art.
-#include "ui/main_icon.h"
+#include "main_icon.h"
 
 #include <QApplication>
 #include <QIcon>

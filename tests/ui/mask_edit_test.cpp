@@ -1,7 +1,7 @@
 // The masked date field: its ten-character text, the split-and-pad rule of
 // assignment, and the typing rules (overwrite, ".", Delete and Backspace,
 // select-all on Tab, Escape, beeps), each against the mask the window uses.
-#include "ui/mask_edit.h"
+#include "mask_edit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 // Start-up pieces: the application object's title and its handling of a
 // failure that leaves an event handler, and the check for a display made
 // before the application object exists.
-#include "ui/application.h"
-#include "ui/display_check.h"
-#include "ui/main_icon.h"
+#include "application.h"
+#include "display_check.h"
+#include "main_icon.h"
 
 #include "calc/calc.h"
 

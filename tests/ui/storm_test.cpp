@@ -6,13 +6,13 @@
 // the result labels hold texts the program writes, the focus is still in the
 // window, and Enter then shows exactly what the core computes from the
 // fields. Every message box that appears is answered with OK.
-#include "ui/Unit1.h"
-#include "ui/application.h"
+#include "Unit1.h"
+#include "application.h"
 
 #include "test_support/fixed_clock.h"
 #include "test_support/settings.h"
 #include "test_support/string_form.h"
-#include "tests/ui/test_main.h"
+#include "test_main.h"
 
 #include <QClipboard>
 #include <QMessageBox>

@@ -2,7 +2,7 @@
 // makes it, titled, then the test object's slots.
 #pragma once
 
-#include "ui/application.h"
+#include "application.h"
 
 #include <QTest>
 

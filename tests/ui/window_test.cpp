@@ -1,12 +1,12 @@
 // The main window, offscreen, on 14.12.2024 under Russian settings: start
 // state, Enter and the buttons, the failure message box, the zero reference,
 // the labels' sizing, and the regional settings read again on a locale change.
-#include "ui/Unit1.h"
-#include "ui/application.h"
+#include "Unit1.h"
+#include "application.h"
 
 #include "test_support/fixed_clock.h"
 #include "test_support/settings.h"
-#include "tests/ui/test_main.h"
+#include "test_main.h"
 
 #include <QAccessible>
 #include <QClipboard>
