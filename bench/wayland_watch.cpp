@@ -9,36 +9,30 @@
 //   <ms to window mapped> <ms to window shown> <peak resident set in KiB> <exit code>
 // where both times are the one moment the window appeared.
 // Usage: wayland_watch [--hold MS] PROGRAM [ARGUMENTS...]
+#include "watched_program.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <poll.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <csignal>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
-#include <string>
-#include <thread>
+#include <utility>
+
+const char* const watch::name = "wayland_watch";
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-[[noreturn]] void fail(const char* message) {
-    std::fprintf(stderr, "wayland_watch: %s\n", message);
-    std::exit(1);
-}
+using watch::Clock;
+using watch::fail;
 
 // One connection to sway's IPC: messages are "i3-ipc", the payload's length
 // and the message type as native 32-bit integers, then the payload.
@@ -102,69 +96,35 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    int first = 1;
-    int holdMs = 300;
-    if (argc > 2 && std::strcmp(argv[1], "--hold") == 0) {
-        holdMs = std::atoi(argv[2]);
-        first = 3;
-    }
-    if (first >= argc) fail("usage: wayland_watch [--hold MS] PROGRAM [ARGUMENTS...]");
-
     SwayIpc events;
     events.send(SwayIpc::subscribe, R"(["window"])");
     const auto subscribed = events.receive(5000);
     if (!subscribed || !subscribed->second.object().value(QStringLiteral("success")).toBool())
         fail("sway refused the subscription to window events");
 
-    const Clock::time_point start = Clock::now();
-    const pid_t pid = fork();
-    if (pid < 0) fail("cannot fork");
-    if (pid == 0) {
-        execvp(argv[first], argv + first);
-        std::_Exit(127);
-    }
+    const watch::WatchedProgram program(argc, argv);
 
-    // Wait for the window, at most 30 s.
     long long window = -1;
     Clock::time_point shown{};
     while (window < 0) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) fail("the program ended before showing a window");
-        if (Clock::now() - start > std::chrono::seconds(30)) {
-            kill(pid, SIGKILL);
-            fail("no window within 30 s");
-        }
+        program.checkStillStarting();
         const auto message = events.receive(5);
         if (!message || message->first != SwayIpc::windowEvent) continue;
         const QJsonObject event = message->second.object();
         const QJsonObject container = event.value(QStringLiteral("container")).toObject();
         if (event.value(QStringLiteral("change")).toString() == QStringLiteral("new") &&
-            container.value(QStringLiteral("pid")).toInteger() == pid) {
+            container.value(QStringLiteral("pid")).toInteger() == program.pid()) {
             shown = Clock::now();
             window = container.value(QStringLiteral("id")).toInteger();
         }
     }
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+    program.hold();
     SwayIpc commands;
     commands.send(SwayIpc::runCommand, QByteArray("[con_id=") + QByteArray::number(window) + "] kill");
     const auto reply = commands.receive(5000);
     if (!reply || !reply->second.array().at(0).toObject().value(QStringLiteral("success")).toBool())
         fail("sway did not send the close request");
-
-    int status = 0;
-    rusage usage{};
-    const Clock::time_point asked = Clock::now();
-    while (wait4(pid, &status, WNOHANG, &usage) != pid) {
-        if (Clock::now() - asked > std::chrono::seconds(10)) {
-            kill(pid, SIGKILL);
-            fail("the program did not close within 10 s");
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-
-    const double ms = std::chrono::duration<double, std::milli>(shown - start).count();
-    std::printf("%.1f %.1f %ld %d\n", ms, ms, usage.ru_maxrss,
-                WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+    program.finish(shown, shown);
     return 0;
 }

@@ -6,32 +6,24 @@
 //   <ms to window mapped> <ms to window painted> <peak resident set in KiB> <exit code>
 // Usage: window_watch [--hold MS] PROGRAM [ARGUMENTS...]
 #include "tools/x11_close.h"
+#include "watched_program.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <poll.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <string>
 #include <thread>
+
+const char* const watch::name = "window_watch";
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-[[noreturn]] void fail(const char* message) {
-    std::fprintf(stderr, "window_watch: %s\n", message);
-    std::exit(1);
-}
+using watch::Clock;
+using watch::fail;
 
 // Whether a mapped window belongs to the started program: Qt, like most
 // toolkits, puts its process id in _NET_WM_PID; a window without it counts.
@@ -69,18 +61,9 @@ bool painted(Display* display, Window window, const XImage& before) {
     return differs;
 }
 
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    int first = 1;
-    int holdMs = 300;
-    if (argc > 2 && std::strcmp(argv[1], "--hold") == 0) {
-        holdMs = std::atoi(argv[2]);
-        first = 3;
-    }
-    if (first >= argc) fail("usage: window_watch [--hold MS] PROGRAM [ARGUMENTS...]");
-
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) fail("cannot open the display");
     const Window root = DefaultRootWindow(display);
@@ -92,15 +75,9 @@ int main(int argc, char* argv[]) {
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
 
-    const Clock::time_point start = Clock::now();
-    const pid_t pid = fork();
-    if (pid < 0) fail("cannot fork");
-    if (pid == 0) {
-        execvp(argv[first], argv + first);
-        std::_Exit(127);
-    }
+    const watch::WatchedProgram program(argc, argv);
 
-    // Wait for the map, at most 30 s.
+    // Wait for the map.
     Window window = None;
     Clock::time_point mapped{};
     while (window == None) {
@@ -108,19 +85,14 @@ int main(int argc, char* argv[]) {
             XEvent event;
             XNextEvent(display, &event);
             if (event.type == MapNotify && !event.xmap.override_redirect &&
-                belongsTo(display, event.xmap.window, pid)) {
+                belongsTo(display, event.xmap.window, program.pid())) {
                 mapped = Clock::now();
                 window = event.xmap.window;
                 break;
             }
         }
         if (window != None) break;
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) fail("the program ended before showing a window");
-        if (Clock::now() - start > std::chrono::seconds(30)) {
-            kill(pid, SIGKILL);
-            fail("no window within 30 s");
-        }
+        program.checkStillStarting();
         pollfd fd{ConnectionNumber(display), POLLIN, 0};
         poll(&fd, 1, 5);
     }
@@ -128,33 +100,16 @@ int main(int argc, char* argv[]) {
     // Wait for the paint, polling each millisecond, at most 10 s.
     while (!painted(display, window, *before)) {
         if (Clock::now() - mapped > std::chrono::seconds(10)) {
-            kill(pid, SIGKILL);
-            fail("the window was not painted within 10 s");
+            program.kill("the window was not painted within 10 s");
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     const Clock::time_point shown = Clock::now();
     XDestroyImage(before);
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+    program.hold();
     askToClose(display, window);
-
-    int status = 0;
-    rusage usage{};
-    const Clock::time_point asked = Clock::now();
-    while (wait4(pid, &status, WNOHANG, &usage) != pid) {
-        if (Clock::now() - asked > std::chrono::seconds(10)) {
-            kill(pid, SIGKILL);
-            fail("the program did not close within 10 s");
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    program.finish(mapped, shown);
     XCloseDisplay(display);
-
-    const auto ms = [&](Clock::time_point t) {
-        return std::chrono::duration<double, std::milli>(t - start).count();
-    };
-    std::printf("%.1f %.1f %ld %d\n", ms(mapped), ms(shown), usage.ru_maxrss,
-                WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
     return 0;
 }

@@ -4,7 +4,7 @@
 # the window shown (mapped and painted on the screen) and the peak resident
 # memory, on a private Xvfb server, the two programs started in turn. Prints
 # two rows of the table that scripts/figures.sh prints (medians; ratio ours /
-# bare; target at most 1.15).
+# bare; targets at most 1.15 for the time, 1.10 for the memory).
 #   scripts/startup.sh [runs of each, default 15] [x11|wayland]
 # With wayland, the same natively on a headless Wayland compositor (sway,
 # tools/headless_sway.sh), where a window is shown when its first frame is.
@@ -68,11 +68,11 @@ done
 # median FILE COLUMN
 median() { awk -v c="$2" '{print $c}' "$1" | sort -g | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
 
-row() {  # figure ours bare unit scale
-  awk -v f="$1" -v o="$2" -v b="$3" -v u="$4" -v s="$5" 'BEGIN {
+row() {  # figure ours bare unit scale target
+  awk -v f="$1" -v o="$2" -v b="$3" -v u="$4" -v s="$5" -v t="$6" 'BEGIN {
     r = o / b
-    printf "| %s | %.1f %s | %.1f %s | %.2f | ≤ 1.15 | %s |\n", f, o / s, u, b / s, u, r, (r <= 1.15) ? "pass" : "FAIL"
+    printf "| %s | %.1f %s | %.1f %s | %.2f | ≤ %.2f | %s |\n", f, o / s, u, b / s, u, r, t, (r <= t) ? "pass" : "FAIL"
   }'
 }
-row "start-up to window shown$on / bare Qt window" "$(median "$work/ours" 2)" "$(median "$work/bare" 2)" ms 1
-row "peak memory$on / bare Qt window" "$(median "$work/ours" 3)" "$(median "$work/bare" 3)" MiB 1024
+row "start-up to window shown$on / bare Qt window" "$(median "$work/ours" 2)" "$(median "$work/bare" 2)" ms 1 1.15
+row "peak memory$on / bare Qt window" "$(median "$work/ours" 3)" "$(median "$work/bare" 3)" MiB 1024 1.10
