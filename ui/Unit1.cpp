@@ -3,6 +3,7 @@
 #include "application.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPalette>
@@ -14,16 +15,24 @@
 
 namespace {
 
-// The design's font, "MS Sans Serif", is a Windows font that other systems
-// lack; the desktop's default sans family would stand in for it. DejaVu Sans,
-// the usual one on Linux, is about 15 % wider and pushes the date messages
-// past the window's right edge. Liberation Sans has Arial's metrics and
-// comes within a pixel or two of the design's caption widths; DejaVu Sans
-// only where Liberation Sans is not installed. Adding a substitute that is
-// already there changes nothing, so every window may ask.
-void substituteDesignFont() {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+// The window's font: the design's "MS Sans Serif", 8 points, where it is
+// installed. Other systems lack that Windows font, and the desktop's default
+// sans family would stand in for it: DejaVu Sans, the usual one on Linux, is
+// about 15 % wider and pushes the date messages past the window's right
+// edge. Liberation Sans has Arial's metrics and comes within a pixel or two
+// of the design's caption widths; DejaVu Sans only where Liberation Sans is
+// missing too. The controls take the family from the window (Unit1.ui gives
+// them their sizes only). The family is chosen before any control is made:
+// asked for a family it lacks, the toolkit searches for fallbacks at every
+// size and script, which costs a tenth of the program's start.
+QFont designFont() {
+    const QStringList installed = QFontDatabase::families();
+    for (const char* family : {"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}) {
+        if (installed.contains(QLatin1String(family))) {
+            return QFont(QLatin1String(family), 8);
+        }
+    }
+    return QFont(QString(), 8);  // the desktop's default family
 }
 
 }  // namespace
@@ -35,7 +44,7 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
       clock_(clock),
       readSettings_(std::move(readSettings)),
       settings_(readSettings_()) {
-    substituteDesignFont();
+    setFont(designFont());
     setupUi(this);
     // The design fixes the captions' colours (navy, purple, red) on the
     // light face of its time; on a dark desktop palette navy would sit on

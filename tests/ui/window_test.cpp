@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QPalette>
@@ -666,21 +667,20 @@ void WindowTest::resultsCopyable() {
     QCOMPARE(QGuiApplication::clipboard()->text(), result);
 }
 
-// The controls keep the fonts of the form description; the design's family
-// is drawn in its metric-compatible stand-in, at the design's pixel heights
-// (−19 and −11 at 96 dpi), and the application's own font stays the
-// desktop's (message boxes and context menus use it).
+// Without the design's family on the machine, every control is drawn in its
+// metric-compatible stand-in, at the design's pixel heights (−19 and −11 at
+// 96 dpi), and the application's own font stays the desktop's (message boxes
+// and context menus use it).
 void WindowTest::designFontsAndTheirStandIn() {
+    QVERIFY(!QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")));
     const QFont before = QApplication::font();
     const TForm1 other(clock_, [this] { return settings_; });
     QCOMPARE(QApplication::font(), before);
 
-    QCOMPARE(other.font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(QFontInfo(other.Button2->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QFontInfo(other.Button2->font()).pixelSize(), 11);
     for (const QWidget* control : std::initializer_list<const QWidget*>{
              other.Label1, other.Label8, other.Button1, other.MaskEdit1, other.MaskEdit4}) {
-        QCOMPARE(control->font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(QFontInfo(control->font()).pixelSize(), 19);
     }
