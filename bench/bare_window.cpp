@@ -1,12 +1,22 @@
 // The baseline for the program's start-up: a bare Qt Widgets window with one
-// label, built the same way as the program, in the same tree.
+// label, built the same way as the program, in the same tree, and ending the
+// same way (ui/main.cpp: on Wayland without the toolkit's teardown, which
+// can hang in Qt 6.4).
 #include <QApplication>
 #include <QLabel>
+
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QLabel label(QStringLiteral("Сутомер"));
     label.setWindowTitle(QStringLiteral("bare window"));
     label.show();
-    return application.exec();
+    const int status = application.exec();
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        std::fflush(nullptr);
+        std::quick_exit(status);
+    }
+    return status;
 }

@@ -14,7 +14,7 @@ log=build/bench/figures.log
 
 rows=$(bash scripts/bench.sh 2>>"$log")
 rows+=$'\n'$(bash scripts/startup.sh 2>>"$log")
-rows+=$'\n'$(bash scripts/startup.sh 15 wayland 2>>"$log")
+rows+=$'\n'$(bash scripts/startup.sh 31 wayland 2>>"$log")
 
 echo "| Figure | Ours | Counterpart | Ratio | Target | Result |"
 echo "|---|---|---|---|---|---|"

@@ -5,14 +5,14 @@
 # memory, on a private Xvfb server, the two programs started in turn. Prints
 # two rows of the table that scripts/figures.sh prints (medians; ratio ours /
 # bare; targets at most 1.15 for the time, 1.10 for the memory).
-#   scripts/startup.sh [runs of each, default 15] [x11|wayland]
+#   scripts/startup.sh [runs of each, default 31] [x11|wayland]
 # With wayland, the same natively on a headless Wayland compositor (sway,
 # tools/headless_sway.sh), where a window is shown when its first frame is.
 # SUTOMER_BENCH_BUILD names another build folder (default build/bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=${1:-15}
+runs=${1:-31}
 display=${2:-x11}
 [[ $display == x11 || $display == wayland ]] || { echo "usage: $0 [runs] [x11|wayland]" >&2; exit 2; }
 build=${SUTOMER_BENCH_BUILD:-build/bench}
@@ -52,7 +52,11 @@ fi
 
 watch() {
   local line
-  line=$("$watcher" "$1" 2>>"$work/programs.log")
+  line=$("$watcher" "$1" 2>>"$work/programs.log") || {
+    tail -n 20 "$work/programs.log" >&2
+    echo "startup: watching $1 failed" >&2
+    exit 1
+  }
   [[ ${line##* } == 0 ]] || { echo "startup: $1 ended with exit code ${line##* }" >&2; exit 1; }
   echo "$line" >>"$2"
 }
