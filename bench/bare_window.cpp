@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     label.setWindowTitle(QStringLiteral("bare window"));
     label.show();
     const int status = application.exec();
-    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+    if (QGuiApplication::platformName().startsWith(u"wayland")) {
         std::fflush(nullptr);
         std::quick_exit(status);
     }

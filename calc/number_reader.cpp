@@ -194,7 +194,7 @@ Extended quotient(std::uint64_t m, int k) {
             --s;
         }
     }
-    return {q, -s - k};  // far inside the normal range: at least 10^-46
+    return {q, -s - k};  // far inside the normal range: at least 10^-27
 }
 
 // Any decimal: the first 38 significant digits (below 10^38 < 2^127) and
@@ -300,27 +300,10 @@ double narrowToDouble(long double value) {
     // its subnormals, whose last bit is 2^-1074: both roundings exact in
     // integers, half to even.
     const auto extended = std::isinf(value) ? std::nullopt : detail::roundToExtended(detail::exactOf(value));
-    if (!extended) throw detail::floatingPointOverflow();
-    std::uint64_t q = extended->significand;
-    int last = extended->exponent;
-    const int width = detail::bitWidth(q);
-    if (width > 0) {
-        int wanted = last + width - 53;
-        if (wanted < -1074) wanted = -1074;
-        const int shift = wanted - last;
-        if (shift > 64) {
-            q = 0;  // below half of 2^-1074
-        } else if (shift > 0) {
-            const std::uint64_t rest = shift == 64 ? q : q & ((std::uint64_t{1} << shift) - 1);
-            const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-            q = shift == 64 ? 0 : q >> shift;
-            if (rest > half || (rest == half && (q & 1) != 0)) ++q;  // at most 2^53: exact in double
-        }
-        if (shift > 0) last = wanted;
-    }
-    // Beyond the largest double once rounded: 2^1024 or more.
-    if (q != 0 && last + detail::bitWidth(q) > 1024) throw detail::floatingPointOverflow();
-    const double magnitude = std::ldexp(static_cast<double>(q), last);  // exact, as above
+    const auto narrowed = extended ? detail::roundToFormat({extended->significand, extended->exponent}, 53, -1074, 1024)
+                                   : std::nullopt;
+    if (!narrowed) throw detail::floatingPointOverflow();
+    const double magnitude = std::ldexp(static_cast<double>(narrowed->significand), narrowed->exponent);  // exact
     return value < 0 ? -magnitude : magnitude;
 }
 

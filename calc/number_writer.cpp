@@ -53,8 +53,9 @@ Digits18 wholeDigits(std::uint64_t n) {
     return {q, count};
 }
 
-// floor(b × log10 2), or one less for the largest |b| (78913 / 2^18 is
-// log10 2 to within 8e-7): where to start looking for the decimal exponent.
+// floor(b × log10 2), or one off either way for the largest |b| (78913 / 2^18
+// is log10 2 to within 8e-7): where to start looking for the decimal
+// exponent, which the search then corrects.
 int estimatedLog10(int binaryExponent) { return (binaryExponent * 78913) >> 18; }
 
 // The eighteen digits of any value of the format.

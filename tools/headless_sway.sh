@@ -1,7 +1,8 @@
 # Sourced by the Wayland smoke test and the start-up measurement: a Wayland
 # compositor with no screen, sway on wlroots' headless backend with the CPU
 # renderer, and no XWayland, so that a program shown there can only be a
-# native Wayland client. Sway refuses to run as root, so it runs as nobody.
+# native Wayland client. Sway refuses to run as root, so under root it runs
+# as nobody.
 #
 #   start_headless_sway
 #     starts it in a new runtime folder of its own and sets sway_pid,
@@ -13,12 +14,15 @@
 
 start_headless_sway() {
   sway_dir=$(mktemp -d)
-  chown nobody: "$sway_dir"
+  local as_user=()
+  if [[ $EUID -eq 0 ]]; then
+    chown nobody: "$sway_dir"
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
   printf '%s\n' 'xwayland disable' 'output HEADLESS-1 resolution 1024x768' >"$sway_dir/config"
   env -i PATH=/usr/bin:/bin HOME="$sway_dir" XDG_RUNTIME_DIR="$sway_dir" \
     WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-    setpriv --reuid=nobody --regid=nogroup --clear-groups sway -c "$sway_dir/config" \
-    >"$sway_dir/sway.log" 2>&1 &
+    "${as_user[@]}" sway -c "$sway_dir/config" >"$sway_dir/sway.log" 2>&1 &
   sway_pid=$!
   sway_wayland_display=$sway_dir/wayland-1
   SWAYSOCK=

@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
     // thread that waits forever in wl_display_read_events. The window has
     // closed and nothing is left to save, so on Wayland the program ends here,
     // without that teardown.
-    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+    if (QGuiApplication::platformName().startsWith(u"wayland")) {
         std::fflush(nullptr);
         std::quick_exit(status);
     }

@@ -33,34 +33,43 @@ struct Exact {
     int exponent;
 };
 
-// m × 2^e rounded to the format, half to even: the bits below the format's
-// last one (the 64th significant bit, or 2^-16445 among the subnormals) are
-// dropped and decide the rounding; what is left is exact. Nothing when the
-// rounded value is 2^16384 or more.
-constexpr std::optional<Extended> roundToExtended(Exact value) noexcept {
+// m × 2^e rounded to a binary format of `digits` significant bits (at most
+// 64) whose subnormals end at the bit 2^lastBit, half to even: the bits below
+// the last one kept (the digits-th significant bit, or 2^lastBit among the
+// subnormals) are dropped and decide the rounding; what is left is exact.
+// Nothing when the rounded value is 2^limit or more.
+constexpr std::optional<Extended> roundToFormat(Exact value, int digits, int lastBit, int limit) noexcept {
     const UInt128 m = value.significand;
     const int width = bitWidth(m);
     if (width == 0) return Extended{0, 0};
-    int last = value.exponent + width - 64;
-    if (last < kExtendedLastBit) last = kExtendedLastBit;
+    int last = value.exponent + width - digits;
+    if (last < lastBit) last = lastBit;
     const int shift = last - value.exponent;  // bits to drop
     std::uint64_t q = 0;
     if (shift <= 0) {
-        q = static_cast<std::uint64_t>(m);  // width <= 64: nothing to drop
+        q = static_cast<std::uint64_t>(m);  // width <= digits: nothing to drop
         last = value.exponent;
     } else if (shift <= width) {
-        q = static_cast<std::uint64_t>(shift == 128 ? UInt128{0} : m >> shift);  // width - shift <= 64 bits
+        q = static_cast<std::uint64_t>(shift == 128 ? UInt128{0} : m >> shift);  // width - shift <= digits bits
         const UInt128 rest = lowBits(m, shift);
         const UInt128 half = UInt128{1} << (shift - 1);
         if (rest > half || (rest == half && (q & 1) != 0)) {
-            if (++q == 0) {  // carried out of 64 bits: 2^64
-                q = std::uint64_t{1} << 63;
+            const std::uint64_t top = std::uint64_t{1} << (digits - 1);
+            if (q == (top << 1) - 1) {  // all ones carry into a new bit: 2^digits
+                q = top;
                 ++last;
+            } else {
+                ++q;
             }
         }
     }  // else below half of 2^last: rounds to 0
-    if (q != 0 && last + bitWidth(q) > kExtendedLimit) return std::nullopt;
+    if (q != 0 && last + bitWidth(q) > limit) return std::nullopt;
     return Extended{q, last};
+}
+
+// m × 2^e rounded to the format, as roundToFormat does.
+constexpr std::optional<Extended> roundToExtended(Exact value) noexcept {
+    return roundToFormat(value, 64, kExtendedLastBit, kExtendedLimit);
 }
 
 namespace powers_of_two {
@@ -104,19 +113,21 @@ inline std::uint64_t integerOf(long double whole) noexcept {
 // |value| exactly, for a finite value. frexp only moves the exponent; the
 // significand scaled to top in [2^63, 2^64) is a whole number in the x87
 // format, and holds up to 49 bits more in binary128. Its first 64 bits come
-// out by rounding to nearest, whichever way the rounding mode rounds: what
-// is left, top - high, is exact and within one unit, and is put into [0, 1)
-// by moving one unit; scaled by 2^64 it is whole. Where top is whole (the
-// x87 format, and every value the core makes) nothing rounds and no flag
-// rises; a wider caller's value of more than 64 bits may raise "inexact".
+// out of llrint, which rounds in the caller's rounding mode: whichever way it
+// rounds, what is left, top - high, is exact and within one unit, and is put
+// into [0, 1) by moving one unit; scaled by 2^64 it is whole. Where top is
+// whole (the x87 format, and every value the core makes) nothing rounds and
+// no flag rises; a wider caller's value of more than 64 bits may raise
+// "inexact".
 inline Exact exactOf(long double value) noexcept {
     int exponent = 0;
     const long double top = std::frexp(std::fabs(value), &exponent) * 0x1p64L;
     // llrint's range ends at 2^63: the top half comes off first, exactly,
-    // and the last half unit below 2^64 (only a wider format has it) would
-    // round out of that range, so it is kept apart.
+    // and the last unit below 2^64 (a fraction of it only a wider format
+    // has) could round out of that range in some rounding mode, so it is
+    // kept apart.
     const long double low = top - 0x1p63L;  // [0, 2^63), exact
-    std::int64_t lowBits = low >= 0x1p63L - 0.5L ? std::numeric_limits<std::int64_t>::max() : std::llrint(low);
+    std::int64_t lowBits = low > 0x1p63L - 1 ? std::numeric_limits<std::int64_t>::max() : std::llrint(low);
     long double rest = low - static_cast<long double>(lowBits);  // (-1, 1), exact
     if (rest < 0) {
         --lowBits;

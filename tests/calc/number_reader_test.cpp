@@ -210,6 +210,14 @@ TEST(NumberReader, LeavesTheFloatingPointEnvironmentAsItFoundIt) {
     EXPECT_EQ(readNumber("9999999999999999999e-19", kDot), 0xf.ffffffffffffffep-4L);
     EXPECT_EQ(std::fegetround(), FE_UPWARD);
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_DIVBYZERO);
+    if constexpr (std::numeric_limits<long double>::digits > 64) {
+        // A caller's value with more bits than the core keeps, less than one
+        // unit of the last kept bit below 2: rounded to 64 bits, whatever
+        // the rounding mode.
+        const long double justBelowTwo = 2 - 0x1.ep-64L;
+        EXPECT_EQ(writeNumber(justBelowTwo, kDot), "2");
+        EXPECT_EQ(narrowToDouble(justBelowTwo), 2.0);
+    }
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_TONEAREST);
 }

@@ -41,6 +41,9 @@ TEST(NumberWriter, GeneralFormWithFifteenDigits) {
         {-3652058, "-3652058"},
         {1e4932L, "1E4932"},
         {12345678901234567890.0L, "1,23456789012346E19"},
+        // Exactly halfway between two eighteen-digit forms: the half goes up,
+        // and that decides the fifteenth digit.
+        {123456789012345499.5L, "1,23456789012346E17"},
         // Whole numbers from 10^18 to 2^64: eighteen digits, rounded half up
         // on the nineteenth and twentieth, then fifteen.
         {1000000000000000000.0L, "1E18"},

@@ -672,7 +672,9 @@ void WindowTest::resultsCopyable() {
 // 96 dpi), and the application's own font stays the desktop's (message boxes
 // and context menus use it).
 void WindowTest::designFontsAndTheirStandIn() {
-    QVERIFY(!QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")));
+    if (QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))) {
+        QSKIP("the design's own font is installed here");
+    }
     const QFont before = QApplication::font();
     const TForm1 other(clock_, [this] { return settings_; });
     QCOMPARE(QApplication::font(), before);

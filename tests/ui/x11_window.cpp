@@ -195,7 +195,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     int status = 0;
-    if (command == "wait" && argc <= 4) {
+    if (command == "wait" && argc >= 3 && argc <= 4) {
         status = waitForWindow(display, static_cast<pid_t>(std::atol(argv[2])),
                                argc == 4 ? std::atoi(argv[3]) : 20);
     } else if (command == "wm" && argc <= 3) {

@@ -120,7 +120,8 @@ std::string writeDate(std::string_view pattern, double dayNumber);
 
 // Reads a decimal number: blanks, an optional sign, digits with at most one
 // decimal separator (the settings' one), an optional exponent "e"/"E" with an
-// optional sign and up to four significant digits, blanks. Returns the value
+// optional sign and digits, taken while their value is below 500 (so "4999"
+// is whole and "5000" fails), blanks. Returns the value
 // correctly rounded to extended precision (ties to even); a value too small
 // for it reads as 0. Linear in the text's length. Throws
 // EConvertError "'<text>' is not a valid floating point value".
