@@ -2,9 +2,10 @@
 # Takes a picture of the real window after a calculation, started on a
 # virtual X server under a window manager (openbox), title bar included.
 #   scripts/screenshot.sh [--dark] [--scale FACTOR] [OUTPUT.png]
-# --dark      the desktop's palette is a dark one (qt6ct's "darker" scheme);
-#             the window keeps its light face, the frame and menus follow
-#             the desktop
+# --dark      a dark desktop: qt6ct's "darker" palette and openbox's dark
+#             Onyx frame; the window keeps its light face, and the Russian
+#             context menu of a date field, which follows the desktop, is
+#             shown open
 # --scale N   the toolkit's scale factor (QT_SCALE_FACTOR), e.g. 2 for 200 %
 # OUTPUT.png  default docs/window.png (docs/window-dark.png with --dark)
 # Builds with the default preset first; needs xvfb-run, openbox and, for
@@ -43,12 +44,21 @@ x11_window=$build/tests/ui/x11_window
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale XDG_CONFIG_HOME=$work/config
 unset QT_QPA_PLATFORMTHEME
 if [[ -n $dark ]]; then
-  mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+  mkdir -p "$XDG_CONFIG_HOME/qt6ct" "$XDG_CONFIG_HOME/openbox"
   cat >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf" <<'CONF'
 [Appearance]
 color_scheme_path=/usr/share/qt6ct/colors/darker.conf
 custom_palette=true
 style=Fusion
+[Fonts]
+general="Sans Serif,10,-1,5,50,0,0,0,0,0"
+fixed="Monospace,10,-1,5,50,0,0,0,0,0"
+CONF
+  cat >"$XDG_CONFIG_HOME/openbox/rc.xml" <<'CONF'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <theme><name>Onyx</name></theme>
+</openbox_config>
 CONF
   export QT_QPA_PLATFORMTHEME=qt6ct
 fi
@@ -71,6 +81,22 @@ sleep 1
 # Let the last paint reach the server before the picture is taken.
 sleep 1
 read -r x y w h _ < <("$x11_window" frame "$window")
+if [[ -n $dark ]]; then
+  # The start date field's context menu, opened from the keyboard at the
+  # field's start, so that it leaves the captions and results in view; the
+  # picture takes in the menu too, over the desktop where it reaches past
+  # the window.
+  "$x11_window" keys "$window" Tab Tab Tab Tab Tab Home Menu
+  read -r mx my mw mh < <("$x11_window" popup "$pid") || {
+    echo "screenshot.sh: the context menu did not show" >&2
+    exit 1
+  }
+  sleep 1
+  right=$((x + w > mx + mw ? x + w : mx + mw))
+  bottom=$((y + h > my + mh ? y + h : my + mh))
+  x=$((x < mx ? x : mx)) y=$((y < my ? y : my))
+  w=$((right - x)) h=$((bottom - y))
+fi
 # The picture in the screen's own pixels, whatever the scale factor.
 QT_SCALE_FACTOR=1 "$build/tests/ui/grab_window" 0 "$output" "$x" "$y" "$w" "$h"
 "$x11_window" close "$window"

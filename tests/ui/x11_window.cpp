@@ -13,6 +13,10 @@
 //     outermost window holding it below the root), the window's own size and
 //     the screen's: "<x> <y> <width> <height> <own width> <own height>
 //     <screen width> <screen height>";
+//   x11_window popup PID [SECONDS]
+//     waits until a process shows a pop-up (a menu: a window the window
+//     manager leaves alone) and prints where it stands: "<x> <y> <width>
+//     <height>"; fails after SECONDS (default 5);
 //   x11_window keys ID KEY...
 //     types keys into a window, each named as an X keysym ("Tab", "Return",
 //     "1", "period");
@@ -151,6 +155,26 @@ int printFrame(Display* display, Window window) {
     return 0;
 }
 
+int waitForPopup(Display* display, pid_t pid, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::vector<Shown> shown;
+        collect(display, DefaultRootWindow(display), 0, shown);
+        for (const Shown& window : shown) {
+            XWindowAttributes a{};
+            if (window.pid == pid && XGetWindowAttributes(display, window.id, &a) != 0 &&
+                a.override_redirect) {
+                std::printf("%d %d %d %d\n", a.x, a.y, a.width + 2 * a.border_width,
+                            a.height + 2 * a.border_width);
+                return 0;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::fprintf(stderr, "x11_window: process %d showed no pop-up within %d s\n", pid, seconds);
+    return 1;
+}
+
 int typeKeys(Display* display, Window window, char** names, int count) {
     for (int i = 0; i < count; ++i) {
         const KeySym symbol = XStringToKeysym(names[i]);
@@ -179,7 +203,8 @@ int typeKeys(Display* display, Window window, char** names, int count) {
 
 int usage() {
     std::fputs("usage: x11_window wait PID [SECONDS] | x11_window wm [SECONDS] |\n"
-               "       x11_window frame ID | x11_window keys ID KEY... | x11_window close ID\n",
+               "       x11_window frame ID | x11_window popup PID [SECONDS] |\n"
+               "       x11_window keys ID KEY... | x11_window close ID\n",
                stderr);
     return 2;
 }
@@ -202,6 +227,9 @@ int main(int argc, char* argv[]) {
         status = waitForWindowManager(display, argc == 3 ? std::atoi(argv[2]) : 10);
     } else if (command == "frame" && argc == 3) {
         status = printFrame(display, std::strtoul(argv[2], nullptr, 0));
+    } else if (command == "popup" && argc >= 3 && argc <= 4) {
+        status = waitForPopup(display, static_cast<pid_t>(std::atol(argv[2])),
+                              argc == 4 ? std::atoi(argv[3]) : 5);
     } else if (command == "keys" && argc >= 4) {
         status = typeKeys(display, std::strtoul(argv[2], nullptr, 0), argv + 3, argc - 3);
     } else if (command == "close" && argc == 3) {
