@@ -2,7 +2,9 @@
 # Installs the Debian 12 packages the project needs, only those missing.
 #   install-deps.sh run      what building and starting the window needs
 #   install-deps.sh package  that plus what making the Debian package needs
-#   install-deps.sh test     that plus what every test, fuzzer and cross build needs
+#   install-deps.sh windows-kit  what building Qt for Windows from source needs
+#   install-deps.sh test     all of these plus what every test, fuzzer and
+#                            cross build needs
 set -euo pipefail
 
 run_packages=(
@@ -16,8 +18,16 @@ package_packages=(
   "${run_packages[@]}"
   dpkg-dev file
 )
+# Debian's Qt source is unpacked by dpkg-source (dpkg-dev) and built by
+# MinGW-w64 with the Linux Qt's own code generators (qt6-base-dev-tools).
+windows_kit_packages=(
+  cmake ninja-build dpkg-dev
+  qt6-base-dev qt6-base-dev-tools
+  g++-mingw-w64-x86-64-posix
+)
 test_packages=(
   "${package_packages[@]}"
+  "${windows_kit_packages[@]}"
   lintian
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
@@ -26,15 +36,16 @@ test_packages=(
   openbox qt6ct
   appstream appstream-compose pngcheck librsvg2-bin man-db
   sway jq
-  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 fonts-wine nsis
   g++-aarch64-linux-gnu qemu-user
 )
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
   package) wanted=("${package_packages[@]}") ;;
+  windows-kit) wanted=("${windows_kit_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
-  *) echo "usage: $0 run|package|test" >&2; exit 2 ;;
+  *) echo "usage: $0 run|package|windows-kit|test" >&2; exit 2 ;;
 esac
 
 missing=()
