@@ -14,9 +14,11 @@ int main(int argc, char* argv[]) {
     label.setWindowTitle(QStringLiteral("bare window"));
     label.show();
     const int status = application.exec();
+#ifndef Q_OS_WIN
     if (QGuiApplication::platformName().startsWith(u"wayland")) {
         std::fflush(nullptr);
         std::quick_exit(status);
     }
+#endif
     return status;
 }

@@ -3,6 +3,8 @@
 #   install-deps.sh run      what building and starting the window needs
 #   install-deps.sh package  that plus what making the Debian package needs
 #   install-deps.sh windows-kit  what building Qt for Windows from source needs
+#   install-deps.sh windows  that plus what building the Windows program, its
+#                            tests and its installer needs
 #   install-deps.sh test     all of these plus what every test, fuzzer and
 #                            cross build needs
 set -euo pipefail
@@ -25,9 +27,15 @@ windows_kit_packages=(
   qt6-base-dev qt6-base-dev-tools
   g++-mingw-w64-x86-64-posix
 )
+# The Windows build runs tools built for this machine (tools/host), and
+# builds Debian's GoogleTest sources for Windows.
+windows_packages=(
+  "${windows_kit_packages[@]}"
+  qt6-svg-dev libx11-dev googletest nsis
+)
 test_packages=(
   "${package_packages[@]}"
-  "${windows_kit_packages[@]}"
+  "${windows_packages[@]}"
   lintian
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
@@ -36,7 +44,7 @@ test_packages=(
   openbox qt6ct
   appstream appstream-compose pngcheck librsvg2-bin man-db
   sway jq
-  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 fonts-wine nsis
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 fonts-wine
   g++-aarch64-linux-gnu qemu-user
 )
 
@@ -44,8 +52,9 @@ case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
   package) wanted=("${package_packages[@]}") ;;
   windows-kit) wanted=("${windows_kit_packages[@]}") ;;
+  windows) wanted=("${windows_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
-  *) echo "usage: $0 run|package|windows-kit|test" >&2; exit 2 ;;
+  *) echo "usage: $0 run|package|windows-kit|windows|test" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -31,6 +31,8 @@ compiler_version="$($compiler -dumpfullversion) $(dpkg-query -W -f='${Version}' 
 #    OpenGL on;
 #  - DirectWrite 3: Qt 6.4 refers to its font database whenever it is on but
 #    compiles that only together with Direct2D, so the link would fail.
+# Direct2D itself is a second windows platform plugin the program never
+# loads (it draws with the default one).
 # Third-party libraries are Qt's bundled copies (zlib, libpng, harfbuzz,
 # freetype, pcre2, md4c, double-conversion); nothing is looked up on the host.
 options=(
@@ -50,6 +52,7 @@ options=(
   -DFEATURE_vulkan=OFF
   -DFEATURE_tabletevent=OFF
   -DFEATURE_directwrite3=OFF
+  -DFEATURE_direct2d=OFF
   -DFEATURE_icu=OFF
   -DFEATURE_jpeg=OFF
   -DFEATURE_gif=OFF

@@ -8,6 +8,21 @@
 
 #include <utility>
 
+namespace {
+
+// Where the toolkit's Russian words are: on Linux, Debian's
+// qt6-translations-l10n beside the system's Qt; on Windows, in the program's
+// own resources, since nothing of Qt is installed beside it.
+QString toolkitTranslations() {
+#ifdef Q_OS_WIN
+    return QStringLiteral(":/translations");
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
+}  // namespace
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("sutomer"));
     // The desktop entry (linux/org.sutomer.sutomer.desktop): a Wayland
@@ -15,9 +30,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // name and icon through it.
     setDesktopFileName(QStringLiteral("org.sutomer.sutomer"));
     setWindowIcon(mainIcon());
-    // Debian's qt6-translations-l10n; without it the toolkit speaks English.
-    if (toolkitWords_.load(QStringLiteral("qtbase_ru"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    // Without them the toolkit speaks English.
+    if (toolkitWords_.load(QStringLiteral("qtbase_ru"), toolkitTranslations())) {
         installTranslator(&toolkitWords_);
     }
 }

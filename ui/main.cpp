@@ -21,6 +21,7 @@ int main(int argc, char* argv[]) {
     TForm1 Form1(clock, calc::systemRegionalSettings);
     Form1.show();
     const int status = application.exec();
+#ifndef Q_OS_WIN  // no Wayland there (and MinGW has no std::quick_exit)
     // Qt 6.4's Wayland platform can hang while it tears down its connection,
     // in about one exit in eight: the main thread waits for an event-reading
     // thread that waits forever in wl_display_read_events. The window has
@@ -30,5 +31,6 @@ int main(int argc, char* argv[]) {
         std::fflush(nullptr);
         std::quick_exit(status);
     }
+#endif
     return status;
 }

@@ -20,12 +20,16 @@
 //   x11_window keys ID KEY...
 //     types keys into a window, each named as an X keysym ("Tab", "Return",
 //     "1", "period");
+//   x11_window pixels ID
+//     prints a checksum of what the window shows, to tell whether its
+//     picture has changed (the window must be on the screen, unobscured);
 //   x11_window close ID
 //     asks a window to close as a window manager's close button does.
 #include "tools/x11_close.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <signal.h>
 #include <sys/types.h>
@@ -201,10 +205,29 @@ int typeKeys(Display* display, Window window, char** names, int count) {
     return 0;
 }
 
+int printPixels(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display, window, &attributes) == 0) return 1;
+    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (image == nullptr) return 1;
+    // FNV-1a over the pixel values, row by row.
+    unsigned long long hash = 14695981039346656037ull;
+    for (int y = 0; y < image->height; ++y) {
+        for (int x = 0; x < image->width; ++x) {
+            hash = (hash ^ XGetPixel(image, x, y)) * 1099511628211ull;
+        }
+    }
+    XDestroyImage(image);
+    std::printf("%016llx\n", hash);
+    return 0;
+}
+
 int usage() {
     std::fputs("usage: x11_window wait PID [SECONDS] | x11_window wm [SECONDS] |\n"
                "       x11_window frame ID | x11_window popup PID [SECONDS] |\n"
-               "       x11_window keys ID KEY... | x11_window close ID\n",
+               "       x11_window keys ID KEY... | x11_window pixels ID |\n"
+               "       x11_window close ID\n",
                stderr);
     return 2;
 }
@@ -232,6 +255,8 @@ int main(int argc, char* argv[]) {
                               argc == 4 ? std::atoi(argv[3]) : 5);
     } else if (command == "keys" && argc >= 4) {
         status = typeKeys(display, std::strtoul(argv[2], nullptr, 0), argv + 3, argc - 3);
+    } else if (command == "pixels" && argc == 3) {
+        status = printPixels(display, std::strtoul(argv[2], nullptr, 0));
     } else if (command == "close" && argc == 3) {
         status = askToClose(display, std::strtoul(argv[2], nullptr, 0)) ? 0 : 1;
     } else {
