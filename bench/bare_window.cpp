@@ -1,6 +1,6 @@
 // The baseline for the program's start-up: a bare Qt Widgets window with one
 // label, built the same way as the program, in the same tree, and ending the
-// same way (ui/main.cpp: on Wayland without the toolkit's teardown, which
+// same way (ui/platform.cpp, endOfProgram: on Wayland without the toolkit's teardown, which
 // can hang in Qt 6.4).
 #include <QApplication>
 #include <QLabel>

@@ -5,20 +5,35 @@
 # memory, on a private Xvfb server, the two programs started in turn. Prints
 # two rows of the table that scripts/figures.sh prints (medians; ratio ours /
 # bare; targets at most 1.15 for the time, 1.10 for the memory).
-#   scripts/startup.sh [runs of each, default 31] [x11|wayland]
+#   scripts/startup.sh [runs of each, default 31] [x11|wayland|wine]
 # With wayland, the same natively on a headless Wayland compositor (sway,
 # tools/headless_sway.sh), where a window is shown when its first frame is.
+# With wine, the Windows program and a bare window built with the same Qt
+# kit (build/mingw64, scripts/windows-qt-kit.sh), under Wine on Xvfb, with
+# one Wine server running throughout, as on a desktop where Wine is in use.
 # SUTOMER_BENCH_BUILD names another build folder (default build/bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=${1:-31}
 display=${2:-x11}
-[[ $display == x11 || $display == wayland ]] || { echo "usage: $0 [runs] [x11|wayland]" >&2; exit 2; }
-build=${SUTOMER_BENCH_BUILD:-build/bench}
+[[ $display =~ ^(x11|wayland|wine)$ ]] || { echo "usage: $0 [runs] [x11|wayland|wine]" >&2; exit 2; }
 jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
-cmake --preset bench -B "$build" >/dev/null
-cmake --build "$build" -j "$jobs" --target sutomer bare_window window_watch wayland_watch >/dev/null
+if [[ $display == wine ]]; then
+  build=build/mingw64
+  SUTOMER_QT_WINDOWS=$(bash scripts/windows-qt-kit.sh | tail -n 1)
+  export SUTOMER_QT_WINDOWS
+  cmake --preset mingw64 >/dev/null
+  cmake --build "$build" -j "$jobs" --target sutomer bare_window sutomer_host_tools >/dev/null
+  ours=("/usr/lib/wine/wine64" "$build/ui/sutomer.exe")
+  bare=("/usr/lib/wine/wine64" "$build/bench/bare_window.exe")
+else
+  build=${SUTOMER_BENCH_BUILD:-build/bench}
+  cmake --preset bench -B "$build" >/dev/null
+  cmake --build "$build" -j "$jobs" --target sutomer bare_window window_watch wayland_watch >/dev/null
+  ours=("$build/ui/sutomer")
+  bare=("$build/bench/bare_window")
+fi
 
 work=$(mktemp -d)
 if [[ $display == wayland ]]; then
@@ -48,25 +63,36 @@ else
   mkdir -m 700 "$work/runtime"
   watcher=$build/bench/window_watch
   on=""
+  if [[ $display == wine ]]; then
+    export WINEPREFIX="$PWD/$build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    mkdir -p "$WINEPREFIX"
+    /usr/lib/wine/wineserver -p
+    trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+    /usr/lib/wine/wine64 wineboot --init </dev/null >/dev/null 2>&1
+    watcher=$build/host-tools/window_watch
+    on=" under Wine"
+  fi
 fi
 
+# watch FILE PROGRAM [ARGUMENTS...]: one start, its figures added to FILE.
 watch() {
-  local line
-  line=$("$watcher" "$1" 2>>"$work/programs.log") || {
+  local line file=$1
+  shift
+  line=$("$watcher" "$@" 2>>"$work/programs.log") || {
     tail -n 20 "$work/programs.log" >&2
-    echo "startup: watching $1 failed" >&2
+    echo "startup: watching $* failed" >&2
     exit 1
   }
-  [[ ${line##* } == 0 ]] || { echo "startup: $1 ended with exit code ${line##* }" >&2; exit 1; }
-  echo "$line" >>"$2"
+  [[ ${line##* } == 0 ]] || { echo "startup: $* ended with exit code ${line##* }" >&2; exit 1; }
+  echo "$line" >>"$file"
 }
 
 # One start of each to warm the caches, then turn and turn about.
-watch "$build/ui/sutomer" /dev/null
-watch "$build/bench/bare_window" /dev/null
+watch /dev/null "${ours[@]}"
+watch /dev/null "${bare[@]}"
 for _ in $(seq "$runs"); do
-  watch "$build/ui/sutomer" "$work/ours"
-  watch "$build/bench/bare_window" "$work/bare"
+  watch "$work/ours" "${ours[@]}"
+  watch "$work/bare" "${bare[@]}"
 done
 
 # median FILE COLUMN

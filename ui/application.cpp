@@ -1,27 +1,12 @@
 #include "application.h"
 
 #include "main_icon.h"
+#include "platform.h"
 
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 
 #include <utility>
-
-namespace {
-
-// Where the toolkit's Russian words are: on Linux, Debian's
-// qt6-translations-l10n beside the system's Qt; on Windows, in the program's
-// own resources, since nothing of Qt is installed beside it.
-QString toolkitTranslations() {
-#ifdef Q_OS_WIN
-    return QStringLiteral(":/translations");
-#else
-    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#endif
-}
-
-}  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("sutomer"));
@@ -30,8 +15,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // name and icon through it.
     setDesktopFileName(QStringLiteral("org.sutomer.sutomer"));
     setWindowIcon(mainIcon());
-    // Without them the toolkit speaks English.
-    if (toolkitWords_.load(QStringLiteral("qtbase_ru"), toolkitTranslations())) {
+    // Debian's qt6-translations-l10n, or on Windows the program's own copy;
+    // without it the toolkit speaks English.
+    if (toolkitWords_.load(QStringLiteral("qtbase_ru"), toolkitTranslationsPath())) {
         installTranslator(&toolkitWords_);
     }
 }

@@ -2,7 +2,7 @@
 // failure that leaves an event handler, and the check for a display made
 // before the application object exists.
 #include "application.h"
-#include "display_check.h"
+#include "platform.h"
 #include "main_icon.h"
 
 #include "calc/calc.h"

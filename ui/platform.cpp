@@ -1,8 +1,11 @@
-#include "display_check.h"
+#include "platform.h"
 
-#include <QString>
+#include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QtGlobal>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 std::optional<std::string> missingDisplayMessage(int argc, char** argv) {
@@ -31,4 +34,22 @@ std::optional<std::string> missingDisplayMessage(int argc, char** argv) {
     (void)argv;
     return std::nullopt;
 #endif
+}
+
+QString toolkitTranslationsPath() {
+#ifdef Q_OS_WIN
+    return QStringLiteral(":/translations");
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
+int endOfProgram(int status) {
+#ifndef Q_OS_WIN  // no Wayland there (and MinGW has no std::quick_exit)
+    if (QGuiApplication::platformName().startsWith(u"wayland")) {
+        std::fflush(nullptr);
+        std::quick_exit(status);
+    }
+#endif
+    return status;
 }
