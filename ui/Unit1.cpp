@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -63,6 +64,9 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
              Button1, Button2, MaskEdit1, MaskEdit2, MaskEdit3, MaskEdit4, Label4, Label8}) {
         control->installEventFilter(this);
     }
+    for (TMaskEdit* field : {MaskEdit1, MaskEdit2, MaskEdit3}) {
+        connect(field, &QLineEdit::textChanged, this, [this, field] { describeDateField(field); });
+    }
     connect(Button1, &QPushButton::clicked, this,
             [this] { TApplication::runHandler([this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this,
@@ -105,6 +109,22 @@ void TForm1::setFieldText(calc::Field field, const std::string& text) {
 void TForm1::setResult(calc::Result result, const std::string& text) {
     TLabel* label = result == calc::Result::Difference ? Label4 : Label8;
     label->setCaption(QString::fromStdString(text));
+}
+
+void TForm1::setResultDescription(calc::Result result, const std::string& text) {
+    TLabel* label = result == calc::Result::Difference ? Label4 : Label8;
+    const QString description = QString::fromStdString(text);
+    label->setToolTip(description);
+    label->setAccessibleDescription(description);
+}
+
+void TForm1::describeDateField(TMaskEdit* field) {
+    const std::optional<double> date =
+        calc::readDateField(field->fieldText().toStdString(), settings_, clock_);
+    const QString description =
+        date ? QString::fromStdString(calc::writeLongDate(*date)) : QString();
+    field->setToolTip(description);
+    field->setAccessibleDescription(description);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -35,6 +35,7 @@ public:
     std::string fieldText(calc::Field field) const override;
     void setFieldText(calc::Field field, const std::string& text) override;
     void setResult(calc::Result result, const std::string& text) override;
+    void setResultDescription(calc::Result result, const std::string& text) override;
 
     // Handlers.
     void FormCreate();
@@ -49,6 +50,9 @@ protected:
 
 private:
     TMaskEdit* edit(calc::Field field) const;
+    // A date field's tooltip and accessible description: its date written
+    // out while it holds a valid one, none otherwise.
+    void describeDateField(TMaskEdit* field);
     void centreOnScreen();
     void centreOnceFramed();
 
