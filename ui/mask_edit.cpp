@@ -275,9 +275,14 @@ void TMaskEdit::dropEvent(QDropEvent* event) {
 void TMaskEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        disconnect(paste, &QAction::triggered, this, nullptr);
-        connect(paste, &QAction::triggered, this, &TMaskEdit::pasteDigits);
+    // The standard «Вставить», known by the toolkit's own words for it (its
+    // shortcut follows a tab), pastes through the same check as Ctrl+V.
+    const QString pasteWords = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) == pasteWords) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, &TMaskEdit::pasteDigits);
+        }
     }
     if (!actions().isEmpty()) {
         menu->addSeparator();
