@@ -1,7 +1,12 @@
 #include "calc/calc.h"
+#include "detail/russian.h"
+
+#include <cstdint>
 
 namespace calc {
 namespace {
+
+namespace russian = detail::russian;
 
 // The date fields always hold DD.MM.YYYY with fixed dots, whatever the
 // user's own date format, so they are read in that form; the rest of the
@@ -14,7 +19,7 @@ RegionalSettings fieldDateSettings(const RegionalSettings& user) {
 }
 
 // Runs one read; any failure at all, whatever its kind, becomes the row's
-// message and ends the command (false).
+// message, with no description, and ends the command (false).
 template <typename Read>
 bool guardedRead(CalculatorForm& form, Result row, const char* message, Read read) {
     try {
@@ -22,6 +27,7 @@ bool guardedRead(CalculatorForm& form, Result row, const char* message, Read rea
         return true;
     } catch (...) {
         form.setResult(row, message);
+        form.setResultDescription(row, "");
         return false;
     }
 }
@@ -34,28 +40,45 @@ void calculate(CalculatorForm& form, const RegionalSettings& settings, const Clo
 
     double first = 0;
     double second = 0;
-    if (!guardedRead(form, Result::Difference, "1 дата неверно записана!",
+    if (!guardedRead(form, Result::Difference, russian::kFirstDateWrong,
                      [&] { first = readField(Field::FirstDate); }) ||
-        !guardedRead(form, Result::Difference, "2 дата неверно записана!",
+        !guardedRead(form, Result::Difference, russian::kSecondDateWrong,
                      [&] { second = readField(Field::SecondDate); })) {
         return;
     }
     // Whole day numbers: the difference is exact.
-    form.setResult(Result::Difference,
-                   formatGeneral("= %g дней", static_cast<long double>(first - second), settings));
+    form.setResult(Result::Difference, formatGeneral(russian::kDifferenceCaption,
+                                                     static_cast<long double>(first - second),
+                                                     settings));
+    form.setResultDescription(Result::Difference,
+                              writeDifference(static_cast<std::int64_t>(first),
+                                              static_cast<std::int64_t>(second)));
 
     double start = 0;
     double increment = 0;
-    if (!guardedRead(form, Result::ShiftedDate, "Дата неверно записана!",
+    if (!guardedRead(form, Result::ShiftedDate, russian::kStartDateWrong,
                      [&] { start = readField(Field::StartDate); }) ||
-        !guardedRead(form, Result::ShiftedDate, "Приращение неверно записано!", [&] {
+        !guardedRead(form, Result::ShiftedDate, russian::kIncrementWrong, [&] {
             increment = narrowToDouble(readNumber(form.fieldText(Field::Increment), settings));
         })) {
         return;
     }
     // Not guarded: a date beyond the writer's range leaves as an exception,
-    // with the difference already shown.
-    form.setResult(Result::ShiftedDate, writeDate("= dd.mm.yyyy", start + increment));
+    // with the difference already shown. The shift row's old caption stays
+    // then, but its date written out goes first: it answered other fields.
+    const double shifted = start + increment;
+    form.setResultDescription(Result::ShiftedDate, "");
+    form.setResult(Result::ShiftedDate, writeDate("= dd.mm.yyyy", shifted));
+    form.setResultDescription(Result::ShiftedDate, writeLongDate(shifted));
+}
+
+std::optional<double> readDateField(std::string_view text, const RegionalSettings& settings,
+                                    const Clock& clock) {
+    try {
+        return readDate(text, fieldDateSettings(settings), clock);
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
 }
 
 void zeroReference(CalculatorForm& form, const RegionalSettings& settings, const Clock& clock) {

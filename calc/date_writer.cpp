@@ -1,9 +1,11 @@
 #include "calc/calc.h"
 #include "calc/calendar.h"
 #include "detail/failures.h"
+#include "detail/russian.h"
 #include "detail/uint128.h"
 
 #include <bit>
+#include <charconv>
 #include <cstdint>
 
 namespace calc {
@@ -62,7 +64,42 @@ char* putYear(char* out, unsigned year) {
     return putTwoDigits(out, year % 100);
 }
 
+// The whole days of a day number the writers take: throws beyond
+// 31.12.65535 as the date writer's range ends.
+std::int64_t writableDays(double dayNumber) {
+    const std::int64_t days = wholeDays(dayNumber);
+    if (days > kLastDay || days <= -kDayLimit) throw detail::arithmeticOverflow();
+    return days;
+}
+
+void appendNumber(std::string& out, std::int64_t value) {
+    char digits[20];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end);
+}
+
 }  // namespace
+
+std::string writeLongDate(double dayNumber) {
+    const std::int64_t days = writableDays(dayNumber);
+    if (days < kFirstDay) return {};
+    const calendar::Date date = calendar::dateOf(days);
+    const std::string_view weekday =
+        detail::russian::kWeekdays[static_cast<std::size_t>(calendar::weekday(days))];
+    const std::string_view month =
+        detail::russian::kMonthsGenitive[static_cast<std::size_t>(date.month - 1)];
+    std::string out;
+    out.reserve(weekday.size() + month.size() + 24);
+    out += weekday;
+    out += ", ";
+    appendNumber(out, date.day);
+    out += ' ';
+    out += month;
+    out += ' ';
+    appendNumber(out, date.year);
+    out += detail::russian::kYearMark;
+    return out;
+}
 
 std::string writeDate(std::string_view pattern, double dayNumber) {
     const std::int64_t days = wholeDays(dayNumber);

@@ -1,7 +1,11 @@
 #include "Unit1.h"
 
 #include "application.h"
+#include "date_popup.h"
 
+#include "calc/calendar.h"
+
+#include <QAction>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -11,6 +15,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -33,6 +38,17 @@ QFont designFont() {
         }
     }
     return QFont(QString(), 8);  // the desktop's default family
+}
+
+// Between the calendar widget's dates and the core's day numbers, by the
+// core's own calendar. Dates of years 1..9999 only.
+QDate dateOfDay(double dayNumber) {
+    const calc::calendar::Date date = calc::calendar::dateOf(static_cast<std::int64_t>(dayNumber));
+    return QDate(static_cast<int>(date.year), date.month, date.day);
+}
+
+double dayOfDate(QDate date) {
+    return static_cast<double>(calc::calendar::dayNumber({date.year(), date.month(), date.day()}));
 }
 
 }  // namespace
@@ -62,6 +78,21 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
     for (QWidget* control : std::initializer_list<QWidget*>{
              Button1, Button2, MaskEdit1, MaskEdit2, MaskEdit3, MaskEdit4, Label4, Label8}) {
         control->installEventFilter(this);
+    }
+    for (TMaskEdit* field : {MaskEdit1, MaskEdit2, MaskEdit3}) {
+        connect(field, &QLineEdit::textChanged, this, [this, field] { describeDateField(field); });
+        // The field's own keys, shown beside the words in its context menu.
+        auto* calendar = new QAction(QStringLiteral("Календарь…"), field);
+        calendar->setShortcuts({QKeySequence(Qt::Key_F4), QKeySequence(Qt::ALT | Qt::Key_Down)});
+        calendar->setShortcutContext(Qt::WidgetShortcut);
+        connect(calendar, &QAction::triggered, this,
+                [this, field] { TApplication::runHandler([this, field] { openCalendar(field); }); });
+        auto* today = new QAction(QStringLiteral("Сегодня"), field);
+        today->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Semicolon));
+        today->setShortcutContext(Qt::WidgetShortcut);
+        connect(today, &QAction::triggered, this,
+                [this, field] { TApplication::runHandler([this, field] { putToday(field); }); });
+        field->addActions({calendar, today});
     }
     connect(Button1, &QPushButton::clicked, this,
             [this] { TApplication::runHandler([this] { Button1Click(); }); });
@@ -105,6 +136,43 @@ void TForm1::setFieldText(calc::Field field, const std::string& text) {
 void TForm1::setResult(calc::Result result, const std::string& text) {
     TLabel* label = result == calc::Result::Difference ? Label4 : Label8;
     label->setCaption(QString::fromStdString(text));
+}
+
+void TForm1::setResultDescription(calc::Result result, const std::string& text) {
+    TLabel* label = result == calc::Result::Difference ? Label4 : Label8;
+    const QString description = QString::fromStdString(text);
+    label->setToolTip(description);
+    label->setAccessibleDescription(description);
+}
+
+void TForm1::describeDateField(TMaskEdit* field) {
+    const std::optional<double> date =
+        calc::readDateField(field->fieldText().toStdString(), settings_, clock_);
+    const QString description =
+        date ? QString::fromStdString(calc::writeLongDate(*date)) : QString();
+    field->setToolTip(description);
+    field->setAccessibleDescription(description);
+}
+
+void TForm1::openCalendar(TMaskEdit* field) {
+    const QDate today = dateOfDay(calc::today(clock_));
+    const std::optional<double> date =
+        calc::readDateField(field->fieldText().toStdString(), settings_, clock_);
+    if (calendar_ == nullptr) {
+        calendar_ = new TDatePopup(this);
+        connect(calendar_, &TDatePopup::picked, this, [this](QDate picked) {
+            if (calendarField_ != nullptr) {
+                calendarField_->setFieldText(
+                    QString::fromStdString(calc::writeDate("dd.mm.yyyy", dayOfDate(picked))));
+            }
+        });
+    }
+    calendarField_ = field;
+    calendar_->popUp(field, date ? dateOfDay(*date) : today, today);
+}
+
+void TForm1::putToday(TMaskEdit* field) {
+    field->setFieldText(QString::fromStdString(calc::writeDate("dd.mm.yyyy", calc::today(clock_))));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

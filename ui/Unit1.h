@@ -4,6 +4,11 @@
 // Label8 through the calc::CalculatorForm interface implemented here.
 // The controls and their properties come from Unit1.ui; the platform pieces
 // (TMaskEdit, TLabel, TApplication) give them the behaviour of the window.
+// Beyond the design, without a control of their own: each date field and
+// result tells its date written out (or the difference in years, months and
+// weeks) as its tooltip and accessible description, and a date field picks
+// its date from a calendar (F4, Alt+Down) or takes today's (Ctrl+;), also
+// from its context menu.
 // The names of the class, the controls and the handlers (TForm1, Label4,
 // MaskEdit1, Button1Click, FormCreate...) follow the window's design and are
 // kept as they are.
@@ -13,10 +18,13 @@
 
 #include "calc/calc.h"
 
+#include <QDate>
 #include <QWidget>
 
 #include <functional>
 #include <string>
+
+class TDatePopup;
 
 class TForm1 : public QWidget, public Ui::TForm1, public calc::CalculatorForm {
     Q_OBJECT
@@ -35,6 +43,7 @@ public:
     std::string fieldText(calc::Field field) const override;
     void setFieldText(calc::Field field, const std::string& text) override;
     void setResult(calc::Result result, const std::string& text) override;
+    void setResultDescription(calc::Result result, const std::string& text) override;
 
     // Handlers.
     void FormCreate();
@@ -49,12 +58,21 @@ protected:
 
 private:
     TMaskEdit* edit(calc::Field field) const;
+    // A date field's tooltip and accessible description: its date written
+    // out while it holds a valid one, none otherwise.
+    void describeDateField(TMaskEdit* field);
+    // The calendar under a date field, made the first time it is asked for.
+    void openCalendar(TMaskEdit* field);
+    // Today's date, from the window's clock, into a date field.
+    void putToday(TMaskEdit* field);
     void centreOnScreen();
     void centreOnceFramed();
 
     const calc::Clock& clock_;
     SettingsSource readSettings_;
     calc::RegionalSettings settings_;
+    TDatePopup* calendar_ = nullptr;  // made on first use, owned as a child
+    TMaskEdit* calendarField_ = nullptr;    // the field the calendar is open for
     bool shownBefore_ = false;
     bool awaitingFrame_ = false;  // centred before the window manager framed it
 };

@@ -1,6 +1,7 @@
 // Build tool: draws the program's icon into a file, for the desktop's icon
 // theme (PNG) and for the window's resources (raw pixels).
 //   sutomer_draw_icon OUTPUT             MAINICON as it is, 32x32
+//   sutomer_draw_icon 16 OUTPUT          its own 16x16 drawing (mainicon16.xpm)
 //   sutomer_draw_icon SVG SIZE OUTPUT    the scalable picture at SIZE x SIZE
 // OUTPUT ending in .png is a PNG file; ending in .rgba it holds the bare
 // pixels, premultiplied RGBA bytes row by row, which the window reads
@@ -16,6 +17,7 @@
 
 namespace {
 #include "mainicon.xpm"
+#include "mainicon16.xpm"
 
 QImage drawn(const QString& svg, int size) {
     QSvgRenderer renderer(svg);
@@ -47,6 +49,8 @@ int main(int argc, char* argv[]) {
     QImage icon;
     if (argc == 2) {
         icon = QImage(MAINICON);
+    } else if (argc == 3 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("16")) {
+        icon = QImage(MAINICON16);
     } else if (argc == 4) {
         const int size = std::atoi(argv[2]);
         if (size < 1 || size > 1024) {
@@ -55,7 +59,7 @@ int main(int argc, char* argv[]) {
         }
         icon = drawn(QString::fromLocal8Bit(argv[1]), size);
     } else {
-        std::fputs("usage: sutomer_draw_icon [SVG SIZE] OUTPUT.png|OUTPUT.rgba\n", stderr);
+        std::fputs("usage: sutomer_draw_icon [16 | SVG SIZE] OUTPUT.png|OUTPUT.rgba\n", stderr);
         return 2;
     }
     const char* output = argv[argc - 1];

@@ -1,8 +1,14 @@
 #include "mask_edit.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QValidator>
 
@@ -19,10 +25,18 @@ constexpr QStringView kModifierChars = u"<>![]{}";
 
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// The focus leaves a field for these reasons only for a while: a context
-// menu, a message box or another window has the keyboard, and gives it back.
-bool isOnlyAWhile(Qt::FocusReason reason) {
-    return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
+bool bringsADigit(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), isAsciiDigit);
+}
+
+// Whether the focus, going to `now`, leaves `field` for another control one
+// enters. A popup (a context menu, a calendar), a message box or another
+// window are windows of their own and have the keyboard only for a while; a
+// caption takes it only so that its selected text can be copied. The field
+// itself, or no widget at all (the application inactive), is no other.
+bool entersAnotherControl(const QWidget* field, const QWidget* now) {
+    return now != nullptr && now != field && now->window() == field->window() &&
+           qobject_cast<const QLabel*>(now) == nullptr;
 }
 
 // Qt's mask takes any character of Unicode's number categories in a digit
@@ -56,6 +70,13 @@ TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {
     // ignores this and keeps the mask's own width.
     setMaxLength(std::numeric_limits<int>::max());
     setValidator(new AsciiDigitsOnly(this));
+    // Told of every move of the focus, not just of its own: the focus may go
+    // from the field to a caption and from there to another control.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+        if (entersAnotherControl(this, now)) {
+            entered_ = false;
+        }
+    });
 }
 
 bool TMaskEdit::isMasked() const { return !inputMask().isEmpty(); }
@@ -162,12 +183,25 @@ void TMaskEdit::reject() {
     emit keyRejected();
 }
 
+void TMaskEdit::pasteDigits() {
+    if (isMasked() && !bringsADigit(QGuiApplication::clipboard()->text())) {
+        reject();
+        return;
+    }
+    paste();
+}
+
 void TMaskEdit::keyPressEvent(QKeyEvent* event) {
     if (!isMasked()) {
         QLineEdit::keyPressEvent(event);
         return;
     }
     const int carriedTo = std::exchange(carriedTo_, -1);
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        pasteDigits();
+        return;
+    }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         if (fieldText() != textAtFocusIn_) {
             setFieldText(textAtFocusIn_);
@@ -216,11 +250,53 @@ void TMaskEdit::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
 }
 
+// The middle button pastes the selection on X11; as any paste, only with a
+// digit in it.
+void TMaskEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (isMasked() && event->button() == Qt::MiddleButton &&
+        QGuiApplication::clipboard()->supportsSelection() &&
+        !bringsADigit(QGuiApplication::clipboard()->text(QClipboard::Selection))) {
+        event->accept();
+        reject();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TMaskEdit::dropEvent(QDropEvent* event) {
+    if (isMasked() && !bringsADigit(event->mimeData()->text())) {
+        event->ignore();
+        reject();
+        return;
+    }
+    QLineEdit::dropEvent(event);
+}
+
+void TMaskEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The standard «Вставить», known by the toolkit's own words for it (its
+    // shortcut follows a tab), pastes through the same check as Ctrl+V.
+    const QString pasteWords = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) == pasteWords) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, &TMaskEdit::pasteDigits);
+        }
+    }
+    if (!actions().isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(actions());
+    }
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
 void TMaskEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     carriedTo_ = -1;
     const Qt::FocusReason reason = event->reason();
-    if (!entered_ || !isOnlyAWhile(reason)) {
+    if (!entered_) {
         textAtFocusIn_ = fieldText();
         entered_ = true;
     }
@@ -230,9 +306,3 @@ void TMaskEdit::focusInEvent(QFocusEvent* event) {
     }
 }
 
-void TMaskEdit::focusOutEvent(QFocusEvent* event) {
-    if (!isOnlyAWhile(event->reason())) {
-        entered_ = false;
-    }
-    QLineEdit::focusOutEvent(event);
-}

@@ -15,8 +15,13 @@
 // - entering by Tab or Shift+Tab selects everything, so the first digit
 //   typed clears the field;
 // - Escape puts back the text the field had when it got the focus from
-//   another control (a context menu, a message box or another window taking
-//   the keyboard for a while is not a new entry).
+//   another control of its window (a context menu, a message box, a popup or
+//   another window taking the keyboard for a while is not a new entry, nor
+//   is a caption of the window clicked to select its text for copying);
+// - a paste or drop that brings no digit 0-9 changes nothing and beeps, as a
+//   refused key does: it would only blank the positions it lands on;
+// - the field's own actions (QWidget::addAction) close its context menu,
+//   after the standard editing ones.
 // The plain field has no length limit. The mask is meant to be set once,
 // when the field is made: QLineEdit gives a field whose mask is taken away
 // its default limit of 32767 characters again.
@@ -49,8 +54,10 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // The editable stretches of the mask between its literal separators.
@@ -61,13 +68,15 @@ private:
     };
     Layout layout() const;
     void reject();
+    // Pastes the clipboard, unless the field is masked and it brings no digit.
+    void pasteDigits();
     // Moves to the start of the next part when `key` is the separator that
     // ends the part the cursor (or the selection's start) is in.
     bool jumpToNextPart(QChar key);
 
     QString textAtFocusIn_;
     // Whether the field has had the focus since it last got it from another
-    // control.
+    // control of its window; cleared as such a control takes the focus.
     bool entered_ = false;
     // Where the last key, a digit, carried the cursor past a separator; -1
     // when it did not. Holds for the next key only.

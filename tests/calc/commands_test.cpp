@@ -17,29 +17,51 @@ struct CalculateCase {
     const char* fields[4];
     const char* difference;
     const char* shifted;  // "=" where the shift row is left as it was
+    const char* differenceWords;  // the descriptions; "" for none
+    const char* shiftedWords;
 };
 
 const CalculateCase kCases[] = {
-    {"month", {"14.12.2024", "13.11.2024", "14.12.2024", "31"}, "= 31 дней", "= 14.01.2025"},
-    {"same day", {"14.12.2024", "14.12.2024", "14.12.2024", "0"}, "= 0 дней", "= 14.12.2024"},
-    {"negative", {"01.01.2024", "01.01.2025", "14.12.2024", "-14"}, "= -366 дней", "= 30.11.2024"},
-    {"blank day", {"  .12.2024", "14.12.2024", "14.12.2024", "0"}, "1 дата неверно записана!", "="},
-    {"no 31 April", {"14.12.2024", "31.04.2024", "14.12.2024", "0"}, "2 дата неверно записана!", "="},
-    {"both unreadable", {"  .12.2024", "31.04.2024", "14.12.2024", "0"}, "1 дата неверно записана!", "="},
-    {"empty start", {"14.12.2024", "13.11.2024", "  .  .    ", "31"}, "= 31 дней", "Дата неверно записана!"},
-    {"letters", {"14.12.2024", "13.11.2024", "14.12.2024", "abc"}, "= 31 дней", "Приращение неверно записано!"},
-    {"empty increment", {"14.12.2024", "13.11.2024", "14.12.2024", ""}, "= 31 дней", "Приращение неверно записано!"},
-    {"foreign point", {"14.12.2024", "13.11.2024", "14.12.2024", "1.5"}, "= 31 дней", "Приращение неверно записано!"},
-    {"beyond double", {"14.12.2024", "13.11.2024", "14.12.2024", "1e400"}, "= 31 дней", "Приращение неверно записано!"},
-    {"half day", {"14.12.2024", "13.11.2024", "14.12.2024", "0,5"}, "= 31 дней", "= 14.12.2024"},
-    {"minus half day", {"14.12.2024", "13.11.2024", "14.12.2024", "-0,5"}, "= 31 дней", "= 13.12.2024"},
-    {"minus half of day 0", {"14.12.2024", "13.11.2024", "30.12.1899", "-0,5"}, "= 31 дней", "= 30.12.1899"},
-    {"tiny", {"14.12.2024", "13.11.2024", "14.12.2024", "1e-400"}, "= 31 дней", "= 14.12.2024"},
-    {"before year 1", {"14.12.2024", "13.11.2024", "01.01.0001", "-1"}, "= 31 дней", "= 00.00.0000"},
-    {"after year 9999", {"14.12.2024", "13.11.2024", "31.12.9999", "1"}, "= 31 дней", "= 01.01.10000"},
-    {"whole range", {"31.12.9999", "01.01.0001", "14.12.2024", "0"}, "= 3652058 дней", "= 14.12.2024"},
-    {"whole range back", {"01.01.0001", "31.12.9999", "14.12.2024", "0"}, "= -3652058 дней", "= 14.12.2024"},
-    {"two-digit year", {"14.12.24", "14.12.2024", "14.12.24  ", "1"}, "= 0 дней", "= 15.12.2024"},
+    {"month", {"14.12.2024", "13.11.2024", "14.12.2024", "31"}, "= 31 дней", "= 14.01.2025",
+     "1 месяц 1 день; 4 недели 3 дня", "вторник, 14 января 2025 г."},
+    {"same day", {"14.12.2024", "14.12.2024", "14.12.2024", "0"}, "= 0 дней", "= 14.12.2024",
+     "0 дней", "суббота, 14 декабря 2024 г."},
+    {"negative", {"01.01.2024", "01.01.2025", "14.12.2024", "-14"}, "= -366 дней", "= 30.11.2024",
+     "−1 год; −52 недели 2 дня", "суббота, 30 ноября 2024 г."},
+    {"blank day", {"  .12.2024", "14.12.2024", "14.12.2024", "0"}, "1 дата неверно записана!", "=",
+     "", ""},
+    {"no 31 April", {"14.12.2024", "31.04.2024", "14.12.2024", "0"}, "2 дата неверно записана!", "=",
+     "", ""},
+    {"both unreadable", {"  .12.2024", "31.04.2024", "14.12.2024", "0"}, "1 дата неверно записана!", "=",
+     "", ""},
+    {"empty start", {"14.12.2024", "13.11.2024", "  .  .    ", "31"}, "= 31 дней", "Дата неверно записана!",
+     "1 месяц 1 день; 4 недели 3 дня", ""},
+    {"letters", {"14.12.2024", "13.11.2024", "14.12.2024", "abc"}, "= 31 дней", "Приращение неверно записано!",
+     "1 месяц 1 день; 4 недели 3 дня", ""},
+    {"empty increment", {"14.12.2024", "13.11.2024", "14.12.2024", ""}, "= 31 дней", "Приращение неверно записано!",
+     "1 месяц 1 день; 4 недели 3 дня", ""},
+    {"foreign point", {"14.12.2024", "13.11.2024", "14.12.2024", "1.5"}, "= 31 дней", "Приращение неверно записано!",
+     "1 месяц 1 день; 4 недели 3 дня", ""},
+    {"beyond double", {"14.12.2024", "13.11.2024", "14.12.2024", "1e400"}, "= 31 дней", "Приращение неверно записано!",
+     "1 месяц 1 день; 4 недели 3 дня", ""},
+    {"half day", {"14.12.2024", "13.11.2024", "14.12.2024", "0,5"}, "= 31 дней", "= 14.12.2024",
+     "1 месяц 1 день; 4 недели 3 дня", "суббота, 14 декабря 2024 г."},
+    {"minus half day", {"14.12.2024", "13.11.2024", "14.12.2024", "-0,5"}, "= 31 дней", "= 13.12.2024",
+     "1 месяц 1 день; 4 недели 3 дня", "пятница, 13 декабря 2024 г."},
+    {"minus half of day 0", {"14.12.2024", "13.11.2024", "30.12.1899", "-0,5"}, "= 31 дней", "= 30.12.1899",
+     "1 месяц 1 день; 4 недели 3 дня", "суббота, 30 декабря 1899 г."},
+    {"tiny", {"14.12.2024", "13.11.2024", "14.12.2024", "1e-400"}, "= 31 дней", "= 14.12.2024",
+     "1 месяц 1 день; 4 недели 3 дня", "суббота, 14 декабря 2024 г."},
+    {"before year 1", {"14.12.2024", "13.11.2024", "01.01.0001", "-1"}, "= 31 дней", "= 00.00.0000",
+     "1 месяц 1 день; 4 недели 3 дня", ""},
+    {"after year 9999", {"14.12.2024", "13.11.2024", "31.12.9999", "1"}, "= 31 дней", "= 01.01.10000",
+     "1 месяц 1 день; 4 недели 3 дня", "суббота, 1 января 10000 г."},
+    {"whole range", {"31.12.9999", "01.01.0001", "14.12.2024", "0"}, "= 3652058 дней", "= 14.12.2024",
+     "9998 лет 11 месяцев 30 дней; 521722 недели 4 дня", "суббота, 14 декабря 2024 г."},
+    {"whole range back", {"01.01.0001", "31.12.9999", "14.12.2024", "0"}, "= -3652058 дней", "= 14.12.2024",
+     "−9998 лет 11 месяцев 30 дней; −521722 недели 4 дня", "суббота, 14 декабря 2024 г."},
+    {"two-digit year", {"14.12.24", "14.12.2024", "14.12.24  ", "1"}, "= 0 дней", "= 15.12.2024",
+     "0 дней", "воскресенье, 15 декабря 2024 г."},
 };
 
 void PrintTo(const CalculateCase& c, std::ostream* out) { *out << c.name; }
@@ -52,6 +74,8 @@ TEST_P(Calculate, WritesBothRows) {
     calculate(form, test::russianSettings(), FixedClock(2024, 12, 14));
     EXPECT_EQ(form.result(Result::Difference), c.difference);
     EXPECT_EQ(form.result(Result::ShiftedDate), c.shifted);
+    EXPECT_EQ(form.description(Result::Difference), c.differenceWords);
+    EXPECT_EQ(form.description(Result::ShiftedDate), c.shiftedWords);
 }
 
 // The date fields hold DD.MM.YYYY whatever the user's settings, so English
@@ -77,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Calculate, testing::ValuesIn(kCases),
 TEST(CalculateFailure, BeyondTheDateRangeLeavesAfterTheDifference) {
     StringForm form("14.12.2024", "13.11.2024", "14.12.2024", "1e12");
     form.setResult(Result::ShiftedDate, "= 01.01.2000");
+    form.setResultDescription(Result::ShiftedDate, "суббота, 1 января 2000 г.");
     try {
         calculate(form, test::russianSettings(), FixedClock(2024, 12, 14));
         ADD_FAILURE() << "no failure";
@@ -84,7 +109,11 @@ TEST(CalculateFailure, BeyondTheDateRangeLeavesAfterTheDifference) {
         EXPECT_STREQ(e.what(), "Invalid floating point operation");
     }
     EXPECT_EQ(form.result(Result::Difference), "= 31 дней");
+    EXPECT_EQ(form.description(Result::Difference), "1 месяц 1 день; 4 недели 3 дня");
+    // The old caption stays; its date written out does not, since it no
+    // longer answers the fields.
     EXPECT_EQ(form.result(Result::ShiftedDate), "= 01.01.2000");
+    EXPECT_EQ(form.description(Result::ShiftedDate), "");
 }
 
 TEST(CalculateFailure, AFailedFirstRowLeavesTheSecondRowAsItWas) {
@@ -96,6 +125,20 @@ TEST(CalculateFailure, AFailedFirstRowLeavesTheSecondRowAsItWas) {
     calculate(form, test::russianSettings(), FixedClock(2024, 12, 14));
     EXPECT_EQ(form.result(Result::Difference), "1 дата неверно записана!");
     EXPECT_EQ(form.result(Result::ShiftedDate), "= 15.12.2024");
+}
+
+// A date field's text reads as the command reads it: DD.MM.YYYY under any
+// settings, a short year through the clock's window; anything else is none.
+TEST(ReadDateField, AsTheCommandReadsIt) {
+    const FixedClock clock(2024, 12, 14);
+    for (const RegionalSettings& settings : {test::russianSettings(), test::englishSettings()}) {
+        EXPECT_EQ(readDateField("14.12.2024", settings, clock), 45640.0);
+        EXPECT_EQ(readDateField("14.12.24  ", settings, clock), 45640.0);
+        EXPECT_EQ(readDateField("01.01.0001", settings, clock), -693593.0);
+        EXPECT_EQ(readDateField("29.02.2023", settings, clock), std::nullopt);
+        EXPECT_EQ(readDateField("01.  .2024", settings, clock), std::nullopt);
+        EXPECT_EQ(readDateField("  .  .    ", settings, clock), std::nullopt);
+    }
 }
 
 TEST(ZeroReference, WritesDayZeroAndTodayThenCalculates) {

@@ -64,6 +64,8 @@ private slots:
     void size32IsMainIcon();
     void drawingKeepsThePicture_data();
     void drawingKeepsThePicture();
+    void smallSizesKeepTheStripes_data();
+    void smallSizesKeepTheStripes();
 };
 
 namespace {
@@ -161,6 +163,39 @@ void IconTest::drawingKeepsThePicture() {
                  qPrintable(QStringLiteral("%1 is drawn exactly over only %2 of %3 MAINICON pixels")
                                 .arg(name).arg(exact[colour]).arg(want[colour])));
     }
+}
+
+void IconTest::smallSizesKeepTheStripes_data() {
+    QTest::addColumn<int>("size");
+    for (const int size : {16, 32}) {
+        QTest::newRow(QByteArray::number(size)) << size;
+    }
+}
+
+// Down the middle of the column, below its black cap, the theme's icon
+// alternates between MAINICON's red and white, five red bands and four
+// white ones as at 32 pixels: not one blended bar.
+void IconTest::smallSizesKeepTheStripes() {
+    QFETCH(int, size);
+    const QImage icon = argb(mainIconImage());
+    const QImage drawn = argb(themeIcon(size));
+    QCOMPARE(drawn.size(), QSize(size, size));
+    const std::vector<QRgb> palette = paletteOf(icon);
+    const QRgb red = qRgb(0xC0, 0, 0);
+    const QRgb white = qRgb(0xFF, 0xFF, 0xFF);
+    const int x = 6 * size / 32;  // the column's middle, 6.5 of 32
+    QString bands;
+    for (int y = 13 * size / 32; y < 31 * size / 32; ++y) {
+        const QRgb pixel = drawn.pixel(x, y);
+        // Near the colour itself, not merely nearer it than to the others.
+        const QRgb colour = nearest(palette, pixel);
+        const int r = qRed(pixel) - qRed(colour), g = qGreen(pixel) - qGreen(colour),
+                  b = qBlue(pixel) - qBlue(colour);
+        const bool close = r * r + g * g + b * b < 40 * 40;
+        const QChar band = !close ? u'?' : colour == red ? u'r' : colour == white ? u'w' : u'-';
+        if (bands.isEmpty() || bands.back() != band) bands += band;
+    }
+    QCOMPARE(bands, QStringLiteral("rwrwrwrwr"));
 }
 
 int main(int argc, char* argv[]) {

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -49,6 +50,8 @@ private slots:
     void escapeAfterTheKeyboardWasAway();
     void onlyDigitsZeroToNine_data();
     void onlyDigitsZeroToNine();
+    void pasteWithoutADigitRefused_data();
+    void pasteWithoutADigitRefused();
 
 private:
     std::unique_ptr<QWidget> window_;
@@ -198,8 +201,10 @@ void MaskEditTest::typing_data() {
         << "14.12.2024" << 1 << keys("59") << "15.92.2024" << 4 << 0;
     QTest::newRow("dot in the day part jumps to the month")
         << "14.12.2024" << 0 << keys(".") << "14.12.2024" << 3 << 0;
-    QTest::newRow("dot before the first dot jumps to the month")
-        << "14.12.2024" << 2 << keys(".") << "14.12.2024" << 3 << 0;
+    // The mask never leaves the cursor on a dot's position (2 here): the
+    // day's last digit is the nearest to the first dot it can be.
+    QTest::newRow("dot at the day's last digit jumps to the month")
+        << "14.12.2024" << 1 << keys(".") << "14.12.2024" << 3 << 0;
     QTest::newRow("dot at the month's start jumps to the year")
         << "14.12.2024" << 3 << keys(".") << "14.12.2024" << 6 << 0;
     QTest::newRow("dot in the month part jumps to the year")
@@ -238,6 +243,11 @@ void MaskEditTest::typing_data() {
         << "14.12.2024" << 7 << key(Qt::Key_Backspace) << "14.12._024" << 6 << 0;
     QTest::newRow("Backspace after a dot blanks before it")
         << "14.12.2024" << 3 << key(Qt::Key_Backspace) << "1_.12.2024" << 1 << 0;
+    // Alt with a letter is the window's (a mnemonic), not a refused key.
+    QTestEventList altLetter;
+    altLetter.addKeyClick(Qt::Key_A, Qt::AltModifier);
+    QTest::newRow("Alt+letter neither types nor beeps")
+        << "14.12.2024" << 0 << altLetter << "14.12.2024" << 0 << 0;
     QTest::newRow("arrows move without changing")
         << "14.12.2024" << 0 << key(Qt::Key_Right) << "14.12.2024" << 1 << 0;
 }
@@ -260,6 +270,7 @@ void MaskEditTest::typing() {
         edit_->setFocus(Qt::MouseFocusReason);
         edit_->setCursorPosition(cursor);
         QVERIFY(!edit_->hasSelectedText());
+        QCOMPARE(edit_->cursorPosition(), cursor);
     }
     QSignalSpy rejected(edit_, &TMaskEdit::keyRejected);
 
@@ -425,6 +436,69 @@ void MaskEditTest::onlyDigitsZeroToNine() {
         QCoreApplication::sendEvent(edit_, &compose);
     }
     QCOMPARE(edit_->displayText(), shown);
+}
+
+// A paste or drop with no digit 0-9, into a date field wholly selected,
+// leaves it as it was and beeps, by every way in; the plain field takes it.
+void MaskEditTest::pasteWithoutADigitRefused_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("plain");
+    for (const char* way : {"Ctrl+V", "Shift+Insert", "menu", "drop"}) {
+        QTest::addRow("%s: letters", way) << way << "abc" << false;
+    }
+    QTest::newRow("Ctrl+V: empty clipboard") << "Ctrl+V" << "" << false;
+    QTest::newRow("Ctrl+V: dots and blanks") << "Ctrl+V" << " . . " << false;
+    QTest::newRow("Ctrl+V: plain field takes letters") << "Ctrl+V" << "abc" << true;
+}
+
+void MaskEditTest::pasteWithoutADigitRefused() {
+    QFETCH(QString, way);
+    QFETCH(QString, text);
+    QFETCH(bool, plain);
+
+    TMaskEdit* field = plain ? plain_ : edit_;
+    field->setFieldText(QStringLiteral("14.12.2024"));
+    field->setFocus(Qt::MouseFocusReason);
+    field->selectAll();
+    QGuiApplication::clipboard()->setText(text);
+    QSignalSpy rejected(field, &TMaskEdit::keyRejected);
+
+    if (way == u"Ctrl+V") {
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    } else if (way == u"Shift+Insert") {
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (way == u"menu") {
+        const QPoint at(field->width() / 2, field->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+        QCoreApplication::sendEvent(field, &event);
+        QWidget* menu = QApplication::activePopupWidget();
+        QVERIFY(menu != nullptr);
+        const QList<QAction*> actions = menu->actions();
+        // In the toolkit's words, whatever language it speaks here.
+        const QString words = QCoreApplication::translate("QLineEdit", "&Paste");
+        const auto paste = std::find_if(actions.begin(), actions.end(), [&words](QAction* action) {
+            return action->text().section(u'\t', 0, 0) == words;
+        });
+        QVERIFY(paste != actions.end());
+        menu->close();
+        (*paste)->trigger();
+    } else {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at(1, field->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &drop);
+    }
+    if (plain) {
+        QCOMPARE(field->fieldText(), text);
+        QCOMPARE(rejected.count(), 0);
+    } else {
+        QCOMPARE(field->fieldText(), QStringLiteral("14.12.2024"));
+        QCOMPARE(rejected.count(), 1);
+    }
 }
 
 QTEST_MAIN(MaskEditTest)

@@ -3,11 +3,13 @@
 // the labels' sizing, and the regional settings read again on a locale change.
 #include "Unit1.h"
 #include "application.h"
+#include "date_popup.h"
 
 #include "test_support/fixed_clock.h"
 #include "test_support/settings.h"
 #include "test_main.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -20,6 +22,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTestEventList>
+#include <QTextCharFormat>
+#include <QToolButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -95,6 +100,34 @@ QStringList contextMenuWords(QWidget* control) {
     return words;
 }
 
+// The action of a control's context menu whose words start with `words`,
+// triggered; the menu is closed again. False when there is none.
+bool triggerContextMenuItem(QWidget* control, const QString& words) {
+    const QPoint at(control->width() / 2, control->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
+    QCoreApplication::sendEvent(control, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+        return false;
+    }
+    const QList<QAction*> actions = menu->actions();
+    const auto found = std::find_if(actions.begin(), actions.end(), [&words](QAction* a) {
+        return a->text().remove(u'&').startsWith(words);
+    });
+    const bool enabled = found != actions.end() && (*found)->isEnabled();
+    menu->close();
+    if (enabled) {
+        (*found)->trigger();
+    }
+    return enabled;
+}
+
+// What a screen reader is told of a control besides its name.
+QString accessibleDescription(QWidget* control) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible != nullptr ? accessible->text(QAccessible::Description) : QStringLiteral("?");
+}
+
 // What a message box showed before the test pressed its OK button.
 struct ShownBox {
     int count = 0;
@@ -163,6 +196,18 @@ private slots:
     void dateFitsItsField();
     void captionsReadableOnAnyPalette_data();
     void captionsReadableOnAnyPalette();
+    void dateFieldsDescribeTheirDates_data();
+    void dateFieldsDescribeTheirDates();
+    void resultsDescribed_data();
+    void resultsDescribed();
+    void calendarMadeOnFirstOpenAsAskedFor();
+    void calendarKeys_data();
+    void calendarKeys();
+    void calendarClickPicksADate();
+    void calendarIsNoNewEntryForEscape();
+    void todayKeyAndMenuItems();
+    void clickOnAResultKeepsEscapesRestorePoint();
+    void copyTakesTheSelectionOnly();
 
 private:
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -596,7 +641,7 @@ void WindowTest::contextMenusInRussian_data() {
     QTest::addColumn<QStringList>("words");
     const QStringList field = {"Отменить действие", "Повторить действие", "Вырезать",
                                "Копировать", "Вставить", "Удалить", "Выделить всё"};
-    QTest::newRow("date field") << "MaskEdit1" << field;
+    QTest::newRow("date field") << "MaskEdit1" << field + QStringList{"Календарь…", "Сегодня"};
     QTest::newRow("increment field") << "MaskEdit4" << field;
     QTest::newRow("difference") << "Label4" << QStringList{"Копировать", "Выделить всё"};
     QTest::newRow("shifted date") << "Label8" << QStringList{"Копировать", "Выделить всё"};
@@ -757,6 +802,338 @@ void WindowTest::dateFitsItsField() {
     const QRect cursor = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     QVERIFY2(cursor.right() < field->width() - 2, "the cursor after the date is cut off");
     QCOMPARE(field->cursorPositionAt(QPoint(4, field->height() / 2)), 0);
+}
+
+// While a date field holds a valid date, its tooltip and accessible
+// description say it in words; otherwise it has none. Typing updates it.
+void WindowTest::dateFieldsDescribeTheirDates_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");   // assigned
+    QTest::addColumn<QString>("typed");  // then typed from the first position
+    QTest::addColumn<QString>("words");
+    const QString none;
+    QTest::newRow("today at start") << "MaskEdit1" << QString() << QString()
+                                    << "суббота, 14 декабря 2024 г.";
+    QTest::newRow("the example") << "MaskEdit2" << "16.12.2026" << QString()
+                                 << "среда, 16 декабря 2026 г.";
+    QTest::newRow("short year through the window")
+        << "MaskEdit3" << "01.03.25" << QString() << "суббота, 1 марта 2025 г.";
+    QTest::newRow("first date") << "MaskEdit1" << "01.01.0001" << QString()
+                                << "понедельник, 1 января 1 г.";
+    QTest::newRow("no 31 April") << "MaskEdit2" << "31.04.2024" << QString() << none;
+    QTest::newRow("month missing") << "MaskEdit3" << "14.  .2024" << QString() << none;
+    QTest::newRow("typed to a valid date") << "MaskEdit1" << "31.04.2024" << "30"
+                                           << "вторник, 30 апреля 2024 г.";
+    QTest::newRow("typed to an invalid one") << "MaskEdit2" << "29.02.2024" << "2902.2023"
+                                             << none;
+}
+
+void WindowTest::dateFieldsDescribeTheirDates() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, typed);
+    QFETCH(QString, words);
+    auto* edit = form_->findChild<TMaskEdit*>(field);
+    QVERIFY(edit != nullptr);
+    if (!text.isNull()) {
+        edit->setFieldText(text);
+    }
+    if (!typed.isNull()) {
+        focus(edit);
+        edit->setCursorPosition(0);
+        QTest::keyClicks(edit, typed);
+    }
+    QCOMPARE(edit->toolTip(), words);
+    QCOMPARE(accessibleDescription(edit), words);
+}
+
+// After each calculation the results' tooltips and accessible descriptions:
+// the difference broken down, the shifted date in words; none for a
+// message, a date before 01.01.0001, or a shift that failed with a message
+// box. A first calculation gives both results words to lose.
+void WindowTest::resultsDescribed_data() {
+    QTest::addColumn<QStringList>("fields");  // MaskEdit1..MaskEdit4
+    QTest::addColumn<QString>("difference");
+    QTest::addColumn<QString>("shifted");
+    QTest::addColumn<bool>("messageBox");
+    const QString before = QStringLiteral("воскресенье, 15 декабря 2024 г.");  // 14.12.2024 + 1
+    QTest::newRow("the example") << QStringList{"16.12.2026", "30.11.2023", "14.12.2024", "2"}
+                                 << "3 года 16 дней; 158 недель 6 дней"
+                                 << "понедельник, 16 декабря 2024 г." << false;
+    QTest::newRow("negative") << QStringList{"30.11.2023", "16.12.2026", "14.12.2024", "1"}
+                              << "−3 года 16 дней; −158 недель 6 дней" << before << false;
+    QTest::newRow("zero") << QStringList{"14.12.2024", "14.12.2024", "14.12.2024", "0"}
+                          << "0 дней" << "суббота, 14 декабря 2024 г." << false;
+    QTest::newRow("five-digit year") << QStringList{"14.12.2024", "14.12.2024", "31.12.9999", "1"}
+                                     << "0 дней" << "суббота, 1 января 10000 г." << false;
+    QTest::newRow("before 01.01.0001") << QStringList{"14.12.2024", "14.12.2024", "01.01.0001", "-1"}
+                                       << "0 дней" << QString() << false;
+    QTest::newRow("first date fails, shift untouched")
+        << QStringList{"31.04.2024", "14.12.2024", "14.12.2024", "5"} << QString() << before << false;
+    QTest::newRow("increment fails") << QStringList{"14.12.2024", "14.12.2024", "14.12.2024", "abc"}
+                                     << "0 дней" << QString() << false;
+    QTest::newRow("shift fails past the writer's range")
+        << QStringList{"14.12.2024", "14.12.2024", "14.12.2024", "1e12"} << "0 дней" << QString()
+        << true;
+}
+
+void WindowTest::resultsDescribed() {
+    QFETCH(QStringList, fields);
+    QFETCH(QString, difference);
+    QFETCH(QString, shifted);
+    QFETCH(bool, messageBox);
+
+    form_->MaskEdit1->setFieldText(QStringLiteral("15.12.2024"));
+    form_->MaskEdit4->setFieldText(QStringLiteral("1"));
+    form_->Button1->click();
+    QCOMPARE(form_->Label4->toolTip(), QStringLiteral("1 день; 1 день"));
+    QCOMPARE(form_->Label8->toolTip(), QStringLiteral("воскресенье, 15 декабря 2024 г."));
+
+    const QList<TMaskEdit*> edits = {form_->MaskEdit1, form_->MaskEdit2, form_->MaskEdit3,
+                                     form_->MaskEdit4};
+    for (qsizetype i = 0; i < edits.size(); ++i) {
+        edits.at(i)->setFieldText(fields.at(i));
+    }
+    ShownBox shown;
+    if (messageBox) {
+        answerNextMessageBox(shown);
+    }
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);  // a dispatch, for the message box
+    QCOMPARE(shown.count, messageBox ? 1 : 0);
+    QCOMPARE(form_->Label4->toolTip(), difference);
+    QCOMPARE(accessibleDescription(form_->Label4), difference);
+    QCOMPARE(form_->Label8->toolTip(), shifted);
+    QCOMPARE(accessibleDescription(form_->Label8), shifted);
+}
+
+// Nothing of the calendar exists until a field first asks for it; then it
+// drops down under the field in Russian, Monday first, with ISO week
+// numbers, weekends red, today marked and the field's date selected.
+void WindowTest::calendarMadeOnFirstOpenAsAskedFor() {
+    QVERIFY(form_->findChild<QCalendarWidget*>() == nullptr);
+    form_->MaskEdit2->setFieldText(QStringLiteral("05.03.2025"));
+    focus(form_->MaskEdit2);
+    pressKey(Qt::Key_F4);
+
+    auto* calendar = qobject_cast<TDatePopup*>(QApplication::activePopupWidget());
+    QVERIFY(calendar != nullptr);
+    QCOMPARE(form_->findChildren<QCalendarWidget*>().size(), 1);
+    QCOMPARE(calendar->selectedDate(), QDate(2025, 3, 5));
+    QCOMPARE(calendar->monthShown(), 3);
+    const QPoint under = form_->MaskEdit2->mapToGlobal(QPoint(0, form_->MaskEdit2->height()));
+    // Within the few pixels a platform may give a popup's frame.
+    const QPoint offset = calendar->geometry().topLeft() - under;
+    QVERIFY2(offset.x() >= 0 && offset.x() <= 4 && offset.y() >= 0 && offset.y() <= 4,
+             qPrintable(QStringLiteral("%1 px right, %2 px down").arg(offset.x()).arg(offset.y())));
+    QCOMPARE(calendar->firstDayOfWeek(), Qt::Monday);
+    QCOMPARE(calendar->verticalHeaderFormat(), QCalendarWidget::ISOWeekNumbers);
+    auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    QVERIFY(month != nullptr);
+    QCOMPARE(month->text().toLower(), QStringLiteral("март"));
+    QCOMPARE(calendar->locale().dayName(1, QLocale::ShortFormat), QStringLiteral("пн"));
+    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+        QCOMPARE(calendar->weekdayTextFormat(day).foreground().color(), QColor(Qt::red));
+    }
+    QCOMPARE(calendar->weekdayTextFormat(Qt::Friday).foreground().color() == QColor(Qt::red), false);
+    QVERIFY(calendar->dateTextFormat(QDate(2024, 12, 14)).fontUnderline());
+    QVERIFY(!calendar->dateTextFormat(QDate(2024, 12, 13)).fontUnderline());
+
+    pressKey(Qt::Key_Escape);
+    QVERIFY(!calendar->isVisible());
+    QVERIFY(form_->isVisible());
+    QCOMPARE(QApplication::focusWidget(), form_->MaskEdit2);
+    QCOMPARE(form_->MaskEdit2->fieldText(), QStringLiteral("05.03.2025"));
+
+    // A field with no valid date opens on today; the same calendar serves.
+    form_->MaskEdit3->setFieldText(QStringLiteral("31.04.2024"));
+    focus(form_->MaskEdit3);
+    pressKey(Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(QApplication::activePopupWidget(), calendar);
+    QCOMPARE(calendar->selectedDate(), QDate(2024, 12, 14));
+    QCOMPARE(form_->findChildren<QCalendarWidget*>().size(), 1);
+    pressKey(Qt::Key_Escape);
+}
+
+void WindowTest::calendarKeys_data() {
+    QTest::addColumn<QString>("opener");  // "F4", "Alt+Down" or "menu"
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QTestEventList>("keys");
+    QTest::addColumn<QString>("written");
+
+    auto keys = [](std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> list) {
+        QTestEventList events;
+        for (const auto& [key, modifiers] : list) {
+            events.addKeyClick(key, modifiers);
+        }
+        return events;
+    };
+    const Qt::KeyboardModifiers none;
+    const QString start = QStringLiteral("14.12.2024");
+    QTest::newRow("F4, Enter: the same date") << "F4" << start << keys({{Qt::Key_Return, none}})
+                                              << start;
+    QTest::newRow("Right: the next day")
+        << "F4" << start << keys({{Qt::Key_Right, none}, {Qt::Key_Return, none}}) << "15.12.2024";
+    QTest::newRow("Alt+Down, Down: a week on")
+        << "Alt+Down" << start << keys({{Qt::Key_Down, none}, {Qt::Key_Enter, none}})
+        << "21.12.2024";
+    QTest::newRow("PgDn: a month on")
+        << "F4" << start << keys({{Qt::Key_PageDown, none}, {Qt::Key_Return, none}})
+        << "14.01.2025";
+    QTest::newRow("Ctrl+PgUp: a year back")
+        << "F4" << start
+        << keys({{Qt::Key_PageUp, Qt::ControlModifier}, {Qt::Key_Return, none}}) << "14.12.2023";
+    QTest::newRow("Home: the month's first day")
+        << "F4" << start << keys({{Qt::Key_Home, none}, {Qt::Key_Return, none}}) << "01.12.2024";
+    QTest::newRow("End: the month's last day")
+        << "F4" << start << keys({{Qt::Key_End, none}, {Qt::Key_Return, none}}) << "31.12.2024";
+    QTest::newRow("Escape: nothing changes")
+        << "F4" << start << keys({{Qt::Key_Right, none}, {Qt::Key_Escape, none}}) << start;
+    QTest::newRow("invalid field: today") << "F4" << "31.04.2024" << keys({{Qt::Key_Return, none}})
+                                          << "14.12.2024";
+    QTest::newRow("from the menu, Left")
+        << "menu" << start << keys({{Qt::Key_Left, none}, {Qt::Key_Return, none}}) << "13.12.2024";
+    QTest::newRow("first date, Left: stays")
+        << "F4" << "01.01.0001" << keys({{Qt::Key_Left, none}, {Qt::Key_Return, none}})
+        << "01.01.0001";
+    QTest::newRow("year 3 written with four digits")
+        << "F4" << "01.01.0004" << keys({{Qt::Key_PageUp, Qt::ControlModifier}, {Qt::Key_Return, none}})
+        << "01.01.0003";
+}
+
+void WindowTest::calendarKeys() {
+    QFETCH(QString, opener);
+    QFETCH(QString, start);
+    QFETCH(QTestEventList, keys);
+    QFETCH(QString, written);
+
+    TMaskEdit* field = form_->MaskEdit1;
+    field->setFieldText(start);
+    focus(field);
+    if (opener == u"menu") {
+        QVERIFY(triggerContextMenuItem(field, QStringLiteral("Календарь")));
+    } else {
+        pressKey(opener == u"F4" ? Qt::Key_F4 : Qt::Key_Down,
+                 opener == u"F4" ? Qt::NoModifier : Qt::AltModifier);
+    }
+    auto* calendar = qobject_cast<TDatePopup*>(QApplication::activePopupWidget());
+    QVERIFY(calendar != nullptr);
+    QWidget* grid = QApplication::focusWidget();
+    QVERIFY(grid != nullptr && grid->window() == calendar);
+    keys.simulate(grid);
+
+    QVERIFY(!calendar->isVisible());
+    QVERIFY(form_->isVisible());
+    QCOMPARE(field->fieldText(), written);
+    QCOMPARE(QApplication::focusWidget(), field);
+}
+
+void WindowTest::calendarClickPicksADate() {
+    focus(form_->MaskEdit3);
+    pressKey(Qt::Key_F4);
+    auto* calendar = qobject_cast<TDatePopup*>(QApplication::activePopupWidget());
+    QVERIFY(calendar != nullptr);
+    auto* grid = calendar->findChild<QAbstractItemView*>();
+    QVERIFY(grid != nullptr);
+    // The 20th appears once in any month's six weeks.
+    QModelIndex twentieth;
+    for (int row = 0; row < grid->model()->rowCount(); ++row) {
+        for (int column = 0; column < grid->model()->columnCount(); ++column) {
+            const QModelIndex cell = grid->model()->index(row, column);
+            if (column > 0 && row > 0 && cell.data().toString() == u"20") {
+                twentieth = cell;
+            }
+        }
+    }
+    QVERIFY(twentieth.isValid());
+    const QPoint at = grid->visualRect(twentieth).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(!calendar->isVisible());
+    QCOMPARE(form_->MaskEdit3->fieldText(), QStringLiteral("20.12.2024"));
+}
+
+// Opening and closing the calendar, with or without a date picked, keeps
+// the field's entry: Escape still goes back to the date it was entered with.
+void WindowTest::calendarIsNoNewEntryForEscape() {
+    TMaskEdit* field = form_->MaskEdit1;
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(3, field->height() / 2));
+    QCOMPARE(QApplication::focusWidget(), field);
+    field->setCursorPosition(0);
+    QTest::keyClicks(field, QStringLiteral("01"));
+    QCOMPARE(field->fieldText(), QStringLiteral("01.12.2024"));
+    for (const Qt::Key close : {Qt::Key_Escape, Qt::Key_Return}) {
+        pressKey(Qt::Key_F4);
+        QVERIFY(QApplication::activePopupWidget() != nullptr);
+        pressKey(Qt::Key_Right);
+        pressKey(close);
+        QCOMPARE(QApplication::focusWidget(), field);
+    }
+    QCOMPARE(field->fieldText(), QStringLiteral("02.12.2024"));
+    pressKey(Qt::Key_Escape);
+    QCOMPARE(field->fieldText(), kToday);
+}
+
+// Ctrl+; and «Сегодня» put the window's clock's date into the field; the
+// menu shows each item's key.
+void WindowTest::todayKeyAndMenuItems() {
+    TMaskEdit* field = form_->MaskEdit2;
+    field->setFieldText(QStringLiteral("01.01.2000"));
+    focus(field);
+    pressKey(Qt::Key_Semicolon, Qt::ControlModifier);
+    QCOMPARE(field->fieldText(), kToday);
+
+    field->setFieldText(QStringLiteral("  .  .    "));
+    QVERIFY(triggerContextMenuItem(field, QStringLiteral("Сегодня")));
+    QCOMPARE(field->fieldText(), kToday);
+    QVERIFY(!triggerContextMenuItem(form_->MaskEdit4, QStringLiteral("Сегодня")));
+
+    QMap<QString, QString> keys;
+    for (const QAction* action : field->actions()) {
+        keys[action->text()] = action->shortcut().toString(QKeySequence::PortableText);
+    }
+    QCOMPARE(keys.value(QStringLiteral("Календарь…")), QStringLiteral("F4"));
+    QCOMPARE(keys.value(QStringLiteral("Сегодня")), QStringLiteral("Ctrl+;"));
+}
+
+// Selecting a result with the mouse takes the keyboard from a date field
+// only for a while: back in the field, Escape still restores its date. A
+// control entered after the caption does end the field's entry.
+void WindowTest::clickOnAResultKeepsEscapesRestorePoint() {
+    TMaskEdit* field = form_->MaskEdit1;
+    form_->Button1->click();
+    const QPoint inField(3, field->height() / 2);
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, inField);
+    field->setCursorPosition(0);
+    QTest::keyClicks(field, QStringLiteral("01"));
+    QTest::mouseClick(form_->Label4, Qt::LeftButton, Qt::NoModifier, QPoint(2, 5));
+    QCOMPARE(QApplication::focusWidget(), form_->Label4);
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, inField);
+    QCOMPARE(QApplication::focusWidget(), field);
+    pressKey(Qt::Key_Escape);
+    QCOMPARE(field->fieldText(), kToday);
+
+    QTest::keyClicks(field, QStringLiteral("01"));
+    const QString typed = field->fieldText();
+    QTest::mouseClick(form_->Label8, Qt::LeftButton, Qt::NoModifier, QPoint(2, 5));
+    focus(form_->MaskEdit2);
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, inField);
+    pressKey(Qt::Key_Escape);
+    QCOMPARE(field->fieldText(), typed);
+}
+
+// «Копировать» copies what is selected of a result, not the whole caption,
+// and with nothing selected it is disabled, so the clipboard keeps what it had.
+void WindowTest::copyTakesTheSelectionOnly() {
+    form_->Button1->click();
+    TLabel* caption = form_->Label8;
+    QCOMPARE(caption->caption(), QStringLiteral("= 14.12.2024"));
+    caption->setSelection(2, 5);
+    QVERIFY(triggerContextMenuItem(caption, QStringLiteral("Копировать")));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("14.12"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    caption->setSelection(0, 0);
+    QVERIFY(!triggerContextMenuItem(caption, QStringLiteral("Копировать")));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<WindowTest>(argc, argv); }

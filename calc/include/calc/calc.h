@@ -8,7 +8,9 @@
 #pragma once
 
 #include <exception>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -116,6 +118,21 @@ double readDate(std::string_view text, const RegionalSettings&, const Clock&);
 // EMathError "Arithmetic overflow" beyond 31.12.65535 or before day -2^32+1.
 std::string writeDate(std::string_view pattern, double dayNumber);
 
+// The date of dayNumber (the day writeDate takes) written out in Russian
+// with its weekday: "среда, 16 декабря 2026 г." (the weekday in lower case,
+// the day without a leading zero, the month in the genitive, the year's
+// number, five digits too). Empty for whole days before 01.01.0001, which
+// writeDate writes as 00.00.0000; throws as writeDate beyond its range.
+std::string writeLongDate(double dayNumber);
+
+// first − second, whole day numbers of dates from 01.01.0001 on, in words:
+// the span from the earlier to the later in years, months and days
+// (calendar::spanBetween), then in weeks and days: "3 года 16 дней; 158
+// недель 6 дней". Parts that are zero are left out; no difference at all is
+// "0 дней". Negative (first earlier) with "−" (U+2212) before each of the
+// two parts. Every noun in the form its number takes.
+std::string writeDifference(std::int64_t first, std::int64_t second);
+
 // ----------------------------------------------------------- number texts
 
 // Reads a decimal number: blanks, an optional sign, digits with at most one
@@ -146,22 +163,31 @@ std::string formatGeneral(std::string_view format, long double value,
 enum class Field { FirstDate, SecondDate, StartDate, Increment };
 enum class Result { Difference, ShiftedDate };
 
-// What the commands need of the window: the four input texts and the two
-// result captions.
+// What the commands need of the window: the four input texts, the two
+// result captions, and what each caption says at more length (the shifted
+// date written out, the difference in years, months and weeks; empty for
+// none), which the window offers to whoever looks or listens for it.
 class CalculatorForm {
 public:
     virtual ~CalculatorForm() = default;
     virtual std::string fieldText(Field) const = 0;
     virtual void setFieldText(Field, const std::string&) = 0;
     virtual void setResult(Result, const std::string&) = 0;
+    virtual void setResultDescription(Result, const std::string&) = 0;
 };
 
 // The Calculate command: writes "= N дней" (first date − second date) and
 // "= DD.MM.YYYY" (start date + increment), or the message of the first field
 // that does not read, which ends the command. The date fields are always read
-// as DD.MM.YYYY, whatever the settings' date format. Writing a shifted date
-// beyond the date writer's range throws, after the difference is written.
+// as DD.MM.YYYY, whatever the settings' date format. Each result comes with
+// its description (writeDifference, writeLongDate); a message with none.
+// Writing a shifted date beyond the date writer's range throws, after the
+// difference is written and the shift row's description is emptied.
 void calculate(CalculatorForm&, const RegionalSettings&, const Clock&);
+
+// The day number of a date field's text, read as the Calculate command reads
+// it; nothing when the field holds no valid date.
+std::optional<double> readDateField(std::string_view text, const RegionalSettings&, const Clock&);
 
 // The Zero-reference command: writes day 0 (30.12.1899) as the start date and
 // today's day number as the increment, then calculates.

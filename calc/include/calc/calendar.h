@@ -3,6 +3,7 @@
 // check ranges first.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace calc::calendar {
@@ -64,12 +65,56 @@ constexpr Date dateOf(std::int64_t days) noexcept {
     return {year, month, day};
 }
 
+// The weekday of a whole day number: 0 is Monday, 6 Sunday. Day 0,
+// 30.12.1899, was a Saturday. Precondition: |days| below 2^62.
+constexpr int weekday(std::int64_t days) noexcept {
+    const std::int64_t rest = (days + 5) % 7;           // (-7, 7), C++ truncates
+    return static_cast<int>(rest < 0 ? rest + 7 : rest);  // [0, 6]
+}
+
+// A date moved by whole months (negative: back), its day cut to the length of
+// the month it lands in: one month after 31.01.2024 is 29.02.2024, twelve
+// after 29.02.2024 is 28.02.2025. Precondition: month in [1, 12], day in
+// [1, 31], the years within a sixth of the int64 range.
+constexpr Date addMonths(Date date, std::int64_t months) noexcept {
+    // Months counted from January of year 0, floored into years.
+    const std::int64_t index = date.year * 12 + (date.month - 1) + months;
+    const std::int64_t year = (index >= 0 ? index : index - 11) / 12;
+    const int month = static_cast<int>(index - year * 12) + 1;  // [1, 12]
+    return {year, month, std::min(date.day, daysInMonth(year, month))};
+}
+
+// The time from one day to a later one in calendar units.
+struct Span {
+    std::int64_t years;  // [0, ...)
+    int months;          // [0, 11]
+    int days;            // [0, 30]
+};
+
+// From the earlier day: the largest number of whole years, then of whole
+// months, whose sum added to it by addMonths does not pass the later day; the
+// rest in days. So 31.01.2024 to 29.02.2024 is 1 month, to 28.02.2024 is 28
+// days. Precondition: earlier <= later, both dates of years >= 1.
+constexpr Span spanBetween(std::int64_t earlier, std::int64_t later) noexcept {
+    const Date from = dateOf(earlier);
+    const Date to = dateOf(later);
+    // Landing in the later day's own month, the day can pass it only when the
+    // earlier day of the month is the larger one and is not cut down to the
+    // later day (the later day is not the last of its month); one month less
+    // then lands in the month before, which is before the later day.
+    std::int64_t months = (to.year - from.year) * 12 + (to.month - from.month);  // [0, ...)
+    if (dayNumber(addMonths(from, months)) > later) --months;
+    const auto days = static_cast<int>(later - dayNumber(addMonths(from, months)));  // [0, 30]
+    return {months / 12, static_cast<int>(months % 12), days};
+}
+
 static_assert(dayNumber({1, 1, 1}) == -693593);
 static_assert(dayNumber({1899, 12, 30}) == 0);
 static_assert(dayNumber({1900, 1, 1}) == 2);
 static_assert(dayNumber({2024, 12, 14}) == 45640);
 static_assert(dayNumber({9999, 12, 31}) == 2958465);
 static_assert(dateOf(2958466).year == 10000);
+static_assert(weekday(0) == 5 && weekday(-1) == 4 && weekday(2) == 0);
 static_assert(dateOf(23242572).year == 65535 && dateOf(23242572).month == 12 &&
               dateOf(23242572).day == 31);
 

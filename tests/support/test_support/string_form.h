@@ -19,12 +19,17 @@ public:
 
     std::array<std::string, 4> fields;              // indexed by Field
     std::array<std::string, 2> results{"=", "="};  // indexed by Result; "=" as the window starts
+    std::array<std::string, 2> descriptions;       // indexed by Result; none at start
 
     std::string fieldText(Field field) const override { return fields[index(field)]; }
     void setFieldText(Field field, const std::string& text) override { fields[index(field)] = text; }
     void setResult(Result result, const std::string& text) override { results[index(result)] = text; }
+    void setResultDescription(Result result, const std::string& text) override {
+        descriptions[index(result)] = text;
+    }
 
     const std::string& result(Result result) const { return results[index(result)]; }
+    const std::string& description(Result result) const { return descriptions[index(result)]; }
 
 private:
     template <typename Enum>

@@ -1,0 +1,60 @@
+// Every Russian text of the core, in UTF-8, here only: the commands' captions
+// and messages, and the words that write dates and spans out.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace calc::detail::russian {
+
+// The Calculate command. The difference caption says "дней" whatever the
+// number, as the window always has.
+inline constexpr const char* kDifferenceCaption = "= %g дней";
+inline constexpr const char* kFirstDateWrong = "1 дата неверно записана!";
+inline constexpr const char* kSecondDateWrong = "2 дата неверно записана!";
+inline constexpr const char* kStartDateWrong = "Дата неверно записана!";
+inline constexpr const char* kIncrementWrong = "Приращение неверно записано!";
+
+// Monday first, as calendar::weekday counts.
+inline constexpr std::array<std::string_view, 7> kWeekdays = {
+    "понедельник", "вторник", "среда", "четверг", "пятница", "суббота", "воскресенье"};
+
+// In the genitive, as a date is said: "16 декабря".
+inline constexpr std::array<std::string_view, 12> kMonthsGenitive = {
+    "января", "февраля", "марта",    "апреля",  "мая",    "июня",
+    "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+
+// After the year of a date written out: "2026 г.".
+inline constexpr std::string_view kYearMark = " г.";
+
+// The minus sign U+2212, wider than the hyphen the captions use for numbers,
+// before each part of a negative span.
+inline constexpr std::string_view kMinus = "\xE2\x88\x92";
+
+// Between the span in calendar units and the span in weeks.
+inline constexpr std::string_view kPartsSeparator = "; ";
+
+// The three forms a noun takes after a whole number: one (1, 21, 101), few
+// (2..4, 22..24) and many (0, 5..20, 25..30, 111..114).
+struct PluralForms {
+    std::string_view one, few, many;
+};
+
+inline constexpr PluralForms kYears{"год", "года", "лет"};
+inline constexpr PluralForms kMonths{"месяц", "месяца", "месяцев"};
+inline constexpr PluralForms kWeeks{"неделя", "недели", "недель"};
+inline constexpr PluralForms kDays{"день", "дня", "дней"};
+
+// The form of the noun after n: the last two digits 11..14 take "many"
+// whatever the last one; otherwise the last digit decides.
+constexpr std::string_view plural(std::uint64_t n, const PluralForms& forms) noexcept {
+    const std::uint64_t lastTwo = n % 100;  // [0, 99]
+    const std::uint64_t last = n % 10;      // [0, 9]
+    if (lastTwo >= 11 && lastTwo <= 14) return forms.many;
+    if (last == 1) return forms.one;
+    if (last >= 2 && last <= 4) return forms.few;
+    return forms.many;
+}
+
+}  // namespace calc::detail::russian

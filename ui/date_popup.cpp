@@ -1,0 +1,85 @@
+#include "date_popup.h"
+
+#include <QAbstractItemView>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QScreen>
+#include <QTextCharFormat>
+
+#include <algorithm>
+
+TDatePopup::TDatePopup(QWidget* parent) : QCalendarWidget(parent) {
+    setWindowFlags(Qt::Popup);
+    setObjectName(QStringLiteral("Calendar"));
+    // Russian whatever the system's language, as the rest of the window.
+    setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    setFirstDayOfWeek(Qt::Monday);
+    setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
+    setGridVisible(true);
+    // The dates the window reads and writes.
+    setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+        QTextCharFormat weekend = weekdayTextFormat(day);
+        weekend.setForeground(QColor(Qt::red));
+        setWeekdayTextFormat(day, weekend);
+    }
+    connect(this, &QCalendarWidget::activated, this, &TDatePopup::pick);
+    connect(this, &QCalendarWidget::clicked, this, &TDatePopup::pick);
+    // The month grid has the keyboard; it takes PgUp/PgDn with any
+    // modifier as a month, so the year steps are taken before it.
+    if (auto* grid = findChild<QAbstractItemView*>()) {
+        grid->installEventFilter(this);
+    }
+}
+
+void TDatePopup::popUp(const QWidget* anchor, QDate date, QDate today) {
+    if (markedToday_.isValid()) {
+        setDateTextFormat(markedToday_, QTextCharFormat());
+    }
+    QTextCharFormat mark = dateTextFormat(today);
+    mark.setFontWeight(QFont::Bold);
+    mark.setFontUnderline(true);
+    setDateTextFormat(today, mark);
+    markedToday_ = today;
+    setSelectedDate(date);
+    setCurrentPage(date.year(), date.month());
+
+    adjustSize();
+    QPoint at = anchor->mapToGlobal(QPoint(0, anchor->height()));
+    if (const QScreen* screen = anchor->screen()) {
+        const QRect area = screen->availableGeometry();
+        if (at.y() + height() > area.bottom() + 1) {
+            at.setY(anchor->mapToGlobal(QPoint(0, 0)).y() - height());
+        }
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - width())));
+        at.setY(std::max(at.y(), area.top()));
+    }
+    move(at);
+    show();
+    setFocus(Qt::PopupFocusReason);
+}
+
+void TDatePopup::pick(QDate date) {
+    close();
+    emit picked(date);
+}
+
+bool TDatePopup::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool ctrl = key->modifiers().testFlag(Qt::ControlModifier);
+        if (key->key() == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+        if (ctrl && (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {
+            const QDate moved = selectedDate().addYears(key->key() == Qt::Key_PageUp ? -1 : 1);
+            if (moved.isValid() && moved >= minimumDate() && moved <= maximumDate()) {
+                setSelectedDate(moved);
+            }
+            return true;
+        }
+    }
+    return QCalendarWidget::eventFilter(watched, event);
+}
