@@ -10,19 +10,10 @@ deb=$1
 fail() { echo "check-package: $*" >&2; exit 1; }
 [[ -f $deb ]] || fail "no such file: $deb"
 
-id=org.sutomer.sutomer
-expected=(
-  ./usr/bin/sutomer
-  ./usr/share/applications/$id.desktop
-  ./usr/share/metainfo/$id.metainfo.xml
-  ./usr/share/man/man1/sutomer.1.gz
-  ./usr/share/doc/sutomer/copyright
-  ./usr/share/doc/sutomer/changelog.gz
-  ./usr/share/icons/hicolor/scalable/apps/$id.svg
-)
-for size in 16 24 32 48 64 128 256; do
-  expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
-done
+# The files the build installs under /usr, as its build folder lists them.
+list=$(dirname "$deb")/linux/installed-files.txt
+[[ -f $list ]] || fail "no list of installed files beside the package: $list"
+mapfile -t expected < <(sed 's|^|./usr/|' "$list")
 
 # Files only, in C order, so that the comparison does not depend on the
 # caller's locale.

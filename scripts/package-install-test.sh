@@ -92,7 +92,9 @@ SCRIPT
 chmod +x "$work/sutomer"
 unset DISPLAY WAYLAND_DISPLAY
 bash tests/ui/smoke_test.sh "$work/sutomer" "$tools/x11_window"
-bash tests/ui/wayland_smoke_test.sh "$work/sutomer" org.sutomer.sutomer
+# The program's id is the name of the desktop entry the package installs.
+app_id=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|.*/applications/\(.*\)\.desktop$|\1|p')
+bash tests/ui/wayland_smoke_test.sh "$work/sutomer" "$app_id"
 umount "$root/tmp"; unset 'mounted[-1]'
 
 step "apt-get purge sutomer"

@@ -10,10 +10,10 @@
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("sutomer"));
-    // The desktop entry (linux/org.sutomer.sutomer.desktop): a Wayland
+    // The desktop entry (linux/sutomer.desktop.in), named by the id: a Wayland
     // compositor takes it as the window's app id, and finds the program's
     // name and icon through it.
-    setDesktopFileName(QStringLiteral("org.sutomer.sutomer"));
+    setDesktopFileName(QStringLiteral(SUTOMER_APP_ID));
     setWindowIcon(mainIcon());
     // Debian's qt6-translations-l10n, or on Windows the program's own copy;
     // without it the toolkit speaks English.

@@ -1,6 +1,7 @@
 #include "main_icon.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QPixmap>
 #include <QResource>
 #include <QString>
@@ -28,8 +29,10 @@ QImage mainIconImage() { return QImage(MAINICON); }
 
 QIcon mainIcon() {
     QIcon icon(QPixmap::fromImage(mainIconImage()));
-    for (const int size : {16, 24, 48, 64}) {
-        icon.addPixmap(QPixmap::fromImage(drawnIcon(size)));
+    // Every size the build put in the resources, each file named <size>.rgba.
+    const QStringList drawings = QDir(QStringLiteral(":/icons")).entryList({QStringLiteral("*.rgba")});
+    for (const QString& drawing : drawings) {
+        icon.addPixmap(QPixmap::fromImage(drawnIcon(drawing.section(u'.', 0, 0).toInt())));
     }
     return icon;
 }

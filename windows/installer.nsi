@@ -18,7 +18,7 @@ RequestExecutionLevel admin
 !define PUBLISHER "@SUTOMER_PUBLISHER@"
 ; The key of the installed-programs entry: the program's id, the same for
 ; every version, so that a newer version finds and replaces an older one.
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\org.sutomer.sutomer"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\@SUTOMER_APP_ID@"
 
 Name "${NAME}"
 OutFile "${OUTFILE}"

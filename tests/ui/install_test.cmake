@@ -6,10 +6,10 @@
 # PNG files, librsvg for the SVG that icon themes render), the manual page
 # (man --warnings). The files must also name each other: one id for the
 # metainfo, the desktop entry and the icon.
-# cmake -DBUILD_DIR=... -DROOT=... -P install_test.cmake
+# cmake -DBUILD_DIR=... -DROOT=... -DAPP_ID=... -P install_test.cmake
 cmake_minimum_required(VERSION 3.25)
 
-set(id org.sutomer.sutomer)
+set(id ${APP_ID})
 file(REMOVE_RECURSE "${ROOT}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${ROOT}/usr"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -18,17 +18,17 @@ if(NOT result EQUAL 0)
 endif()
 set(usr "${ROOT}/usr")
 
-set(sizes 16 24 32 48 64 128 256)
-set(expected bin/sutomer share/applications/${id}.desktop share/metainfo/${id}.metainfo.xml
-             share/man/man1/sutomer.1.gz share/icons/hicolor/scalable/apps/${id}.svg)
-foreach(size ${sizes})
-  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${id}.png)
-endforeach()
-foreach(path ${expected})
-  if(NOT EXISTS "${usr}/${path}")
-    message(FATAL_ERROR "not installed: ${path}")
-  endif()
-endforeach()
+# Exactly the files the build says it installs, no more and no less.
+file(STRINGS "${BUILD_DIR}/linux/installed-files.txt" expected)
+list(SORT expected)
+file(GLOB_RECURSE installed RELATIVE "${usr}" "${usr}/*")
+list(SORT installed)
+if(NOT installed STREQUAL expected)
+  message(FATAL_ERROR "installed:\n${installed}\nexpected:\n${expected}")
+endif()
+# The icon sizes, from the icons' folder names.
+string(REGEX MATCHALL "hicolor/([0-9]+)x[0-9]+/" icons "${expected}")
+string(REGEX REPLACE "hicolor/([0-9]+)x[0-9]+/" "\\1" sizes "${icons}")
 
 # Runs a validator in a plain English UTF-8 locale, whatever the caller's,
 # so that its report reads the same everywhere. Fails unless it exits with 0

@@ -9,13 +9,15 @@
 #      entry;
 #   4. removed with its uninstaller (/S): no file, shortcut or registry key
 #      of it is left.
-# Usage: wine_install_test.sh PATH/TO/installer.exe PATH/TO/x11_window
+# Usage: wine_install_test.sh PATH/TO/installer.exe APP_ID PATH/TO/x11_window
+# where APP_ID is the program's id, its key in the list of installed programs.
 # Without a display it runs itself again under xvfb-run. Exit code 77 (the
 # test is skipped) when Wine or xvfb-run is missing.
 set -euo pipefail
 
 installer=$1
-x11_window=$2
+app_id=$2
+x11_window=$3
 name='Сутомер'
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
@@ -42,7 +44,7 @@ trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 
 program_dir="$WINEPREFIX/drive_c/Program Files/$name"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$name.lnk"
-key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\org.sutomer.sutomer'
+key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$app_id"
 
 # The entry's values as UTF-8 text, or nothing when the key is missing. reg
 # exports UTF-16, which is converted here, whatever the caller's locale.
