@@ -1,7 +1,7 @@
 // The core's integer arithmetic (detail/): the 128-bit integer, the powers of
 // ten it scales with, and rounding to the 64-bit format.
 #include "detail/exact_compare.h"
-#include "detail/extended.h"
+#include "detail/binary_format.h"
 #include "detail/power_of_ten.h"
 #include "detail/uint128.h"
 
@@ -119,7 +119,7 @@ TEST(Extended, RoundsHalfToEvenAndKnowsItsRange) {
         {{UInt128{1}, 16384}, std::nullopt},
     };
     for (const auto& c : cases) {
-        const auto rounded = roundToExtended(c.value);
+        const auto rounded = roundToFormat(c.value, kExtended);
         ASSERT_EQ(rounded.has_value(), c.expected.has_value()) << c.value.exponent;
         if (!rounded) continue;
         EXPECT_EQ(rounded->significand, c.expected->significand) << c.value.exponent;
