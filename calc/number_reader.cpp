@@ -166,13 +166,14 @@ std::optional<Extended> quotient(std::uint64_t m, int k) {
         r = 2 * r >= d ? 2 * r - d : 2 * r;
         ++s;
     }
-    // The value is (q + r/d) × 2^-s / 2^k. Its next bit after q and whether
-    // anything follows that bit are all a rounding of it needs: rounded as
-    // an exact value with those two bits, it rounds as the quotient itself.
-    // (As d is odd, r/d is never exactly a half.)
+    // The value is (q + r/d) × 2^(-s - k). Of r/d a rounding to q's 64 bits
+    // needs only the first bit and whether anything follows it (as d is odd,
+    // r/d is never exactly a half, but the routine need not know that).
+    // Put below q's 64 bits, they make an exact value that rounds as the
+    // quotient does.
     const std::uint64_t nextBit = 2 * r >= d ? 1 : 0;
     const std::uint64_t sticky = 2 * r - nextBit * d != 0 ? 1 : 0;
-    return detail::roundToFormat({(UInt128{q} << 2) + UInt128{nextBit * 2 + sticky}, -s - k - 2}, kExtended);
+    return detail::roundToFormat({UInt128{q, nextBit << 63 | sticky}, -s - k - 64}, kExtended);
 }
 
 // Any decimal: its first 38 significant digits (below 10^38 < 2^127) scaled
@@ -193,8 +194,8 @@ std::optional<Extended> scaledDecimal(const DecimalDigits& digits) {
         {mantissa << (128 - width), width - 128}, static_cast<int>(taken.exponent));
     return detail::round({scaled.mantissa, scaled.exponent}, kExtended,
                          [&digits](detail::Kept kept, detail::Dropped dropped) {
-                             if (dropped.againstHalf > 0) return true;
-                             if (dropped.belowHalf > detail::kNearHalf) return false;
+                             if (dropped.againstHalf() > 0) return true;
+                             if (dropped.belowHalf() > detail::kNearHalf) return false;
                              // Against the tie (2 kept + 1) × 2^(last - 1), exactly.
                              const int order = detail::compareExact(
                                  digits, (UInt128{kept.bits} << 1) + UInt128{1}, kept.last - 1);

@@ -75,8 +75,8 @@ Digits18 eighteenDigits(detail::Extended x) {
         // y rounded half up to a whole number n.
         const auto n = detail::round({y.mantissa, y.exponent}, kWholeNumbers,
                                      [&x, d](detail::Kept whole, detail::Dropped dropped) {
-            if (dropped.againstHalf >= 0) return true;
-            if (dropped.belowHalf > detail::kNearHalf) return false;
+            if (dropped.againstHalf() >= 0) return true;
+            if (dropped.belowHalf() > detail::kNearHalf) return false;
             // Too near the half: is x at least (whole + 1/2) × 10^(d - 17),
             // that is (10 × whole + 5) × 10^(d - 18)? Exactly, in big integers.
             const UInt128 tie = UInt128{whole.bits} * 10u + UInt128{5};

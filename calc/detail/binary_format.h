@@ -60,22 +60,31 @@ struct Kept {
     int last;
 };
 
-// What a rounding drops, against half a unit of the last bit kept.
-struct Dropped {
-    std::strong_ordering againstHalf;
-    // Half a unit less the dropped bits, in units of the value's own last
-    // bit, where they are not above half; 2^128 - 1 where it is more.
-    UInt128 belowHalf;
-};
+// What a rounding drops: the lowest `shift` bits of m (shift >= 1), told
+// against half a unit of the last bit kept. Worked out only as a rule asks.
+class Dropped {
+public:
+    constexpr Dropped(UInt128 m, int shift) noexcept : m_(m), shift_(shift) {}
 
-// The dropped bits of m when its lowest `shift` bits go: shift >= 1.
-constexpr Dropped droppedBits(UInt128 m, int shift) noexcept {
-    if (shift > 129) return {std::strong_ordering::less, UInt128{~std::uint64_t{0}, ~std::uint64_t{0}}};
-    if (shift == 129) return {std::strong_ordering::less, UInt128{0} - m};  // half is 2^128, above any m
-    const UInt128 rest = lowBits(m, shift);
-    const UInt128 half = UInt128{1} << (shift - 1);
-    return {rest <=> half, rest <= half ? half - rest : UInt128{0}};
-}
+    constexpr std::strong_ordering againstHalf() const noexcept {
+        if (shift_ > 128) return std::strong_ordering::less;  // half is 2^128 or more, above any m
+        return lowBits(m_, shift_) <=> UInt128{1} << (shift_ - 1);
+    }
+
+    // Half less the dropped bits, in units of m's last bit, where they are
+    // not above half; 2^128 - 1 where that is more.
+    constexpr UInt128 belowHalf() const noexcept {
+        if (shift_ > 129) return UInt128{~std::uint64_t{0}, ~std::uint64_t{0}};
+        if (shift_ == 129) return UInt128{0} - m_;  // 2^128 - m
+        const UInt128 rest = lowBits(m_, shift_);
+        const UInt128 half = UInt128{1} << (shift_ - 1);
+        return rest <= half ? half - rest : UInt128{0};
+    }
+
+private:
+    UInt128 m_;
+    int shift_;
+};
 
 // value rounded to the format: the bits below the last one kept (the
 // significandBits-th significant bit, or 2^lastBit among the subnormals) are
@@ -98,7 +107,7 @@ constexpr std::optional<Extended> round(Exact value, const BinaryFormat& format,
     } else {
         // width - shift <= significandBits bits are kept
         kept = shift >= 128 ? 0 : static_cast<std::uint64_t>(m >> shift);
-        if (roundsUp(Kept{kept, last}, droppedBits(m, shift))) {
+        if (roundsUp(Kept{kept, last}, Dropped(m, shift))) {
             const std::uint64_t top = std::uint64_t{1} << (format.significandBits - 1);
             if (kept == (top << 1) - 1) {  // all ones carry into a new bit: 2^significandBits
                 kept = top;
@@ -115,7 +124,8 @@ constexpr std::optional<Extended> round(Exact value, const BinaryFormat& format,
 // The rule for an exact value: above half goes up, half itself to the even
 // neighbour.
 constexpr bool halfToEven(Kept kept, Dropped dropped) noexcept {
-    return dropped.againstHalf > 0 || (dropped.againstHalf == 0 && (kept.bits & 1) != 0);
+    const std::strong_ordering order = dropped.againstHalf();
+    return order > 0 || (order == 0 && (kept.bits & 1) != 0);
 }
 
 // An exact value rounded to the format, half to even.

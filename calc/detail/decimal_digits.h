@@ -3,7 +3,6 @@
 // share.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -32,17 +31,20 @@ struct TakenDigits {
 template <typename Take>
 constexpr TakenDigits takeSignificantDigits(const DecimalDigits& decimal, int limit, Take take) {
     TakenDigits taken{0, decimal.writtenExponent - static_cast<std::int64_t>(decimal.fraction.size()), false};
-    for (const std::string_view part : {decimal.integer, decimal.fraction}) {
-        std::size_t i = 0;
-        for (; i < part.size() && taken.count < limit; ++i) {
-            if (taken.count == 0 && part[i] == '0') continue;
-            take(static_cast<unsigned>(part[i] - '0'));
-            ++taken.count;
+    const auto walk = [&](std::string_view part) {
+        const char* digit = part.data();
+        const char* const end = digit + part.size();
+        if (taken.count == 0) {
+            while (digit != end && *digit == '0') ++digit;
         }
-        const std::string_view rest = part.substr(i);
-        taken.exponent += static_cast<std::int64_t>(rest.size());
-        taken.restNonZero = taken.restNonZero || rest.find_first_not_of('0') != std::string_view::npos;
-    }
+        for (; digit != end && taken.count < limit; ++digit, ++taken.count) {
+            take(static_cast<unsigned>(*digit - '0'));
+        }
+        taken.exponent += end - digit;
+        for (; digit != end && !taken.restNonZero; ++digit) taken.restNonZero = *digit != '0';
+    };
+    walk(decimal.integer);
+    walk(decimal.fraction);
     return taken;
 }
 
