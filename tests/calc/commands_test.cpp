@@ -1,4 +1,5 @@
 #include "calc/calc.h"
+#include "test_support/expect_failure.h"
 #include "test_support/fixed_clock.h"
 #include "test_support/settings.h"
 #include "test_support/string_form.h"
@@ -77,12 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Calculate, testing::ValuesIn(kCases),
 TEST(CalculateFailure, BeyondTheDateRangeLeavesAfterTheDifference) {
     StringForm form("14.12.2024", "13.11.2024", "14.12.2024", "1e12");
     form.setResult(Result::ShiftedDate, "= 01.01.2000");
-    try {
-        calculate(form, test::russianSettings(), FixedClock(2024, 12, 14));
-        ADD_FAILURE() << "no failure";
-    } catch (const EMathError& e) {
-        EXPECT_STREQ(e.what(), "Invalid floating point operation");
-    }
+    test::expectFailure<EMathError>([&] { calculate(form, test::russianSettings(), FixedClock(2024, 12, 14)); },
+                                    "Invalid floating point operation");
     EXPECT_EQ(form.result(Result::Difference), "= 31 дней");
     EXPECT_EQ(form.result(Result::ShiftedDate), "= 01.01.2000");
 }

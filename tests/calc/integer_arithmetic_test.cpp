@@ -5,7 +5,6 @@
 #include "detail/power_of_ten.h"
 #include "detail/uint128.h"
 
-#include <bit>
 #include <cstdint>
 #include <optional>
 #include <gtest/gtest.h>
@@ -32,6 +31,12 @@ TEST(UInt128, AgreesWithTheCompilersType) {
         return (UInt128{static_cast<std::uint64_t>(native >> 64)} << 64) +
                UInt128{static_cast<std::uint64_t>(native)};
     };
+    // The bit width counted one shift at a time.
+    const auto width = [](Native native) {
+        int bits = 0;
+        for (; native != 0; native >>= 1) ++bits;
+        return bits;
+    };
     const auto same = [](UInt128 value, Native native) {
         return highHalf(value) == static_cast<std::uint64_t>(native >> 64) &&
                lowHalf(value) == static_cast<std::uint64_t>(native);
@@ -52,7 +57,7 @@ TEST(UInt128, AgreesWithTheCompilersType) {
         ASSERT_TRUE(same(lowBits(x, count), count == 128 ? a : a & ((Native{1} << count) - 1))) << count;
         ASSERT_EQ(x == y, a == b);
         ASSERT_EQ(x < y, a < b);
-        ASSERT_EQ(bitWidth(x), a == 0 ? 0 : 128 - (highHalf(x) != 0 ? std::countl_zero(highHalf(x)) : 64 + std::countl_zero(lowHalf(x))));
+        ASSERT_EQ(bitWidth(x), width(a));
         ASSERT_EQ(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(a));
     }
 }
