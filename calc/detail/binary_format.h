@@ -42,7 +42,8 @@ inline constexpr BinaryFormat kExtended{64, -16445, 16384, 4932, -4951};
 // subnormal 2^-1074 (about 4.94e-324).
 inline constexpr BinaryFormat kDouble{53, -1074, 1024, 308, -324};
 
-// A value of a format, exactly significand × 2^exponent.
+// A value of a format (the 64-bit one, double, or whole numbers), exactly
+// significand × 2^exponent.
 struct Extended {
     std::uint64_t significand;
     int exponent;
@@ -90,9 +91,10 @@ private:
 // significandBits-th significant bit, or 2^lastBit among the subnormals) are
 // dropped, and roundsUp(Kept, Dropped) says whether the kept bits go up by
 // one unit; a carry out of the top bit moves the exponent. Nothing when the
-// result is 2^limit or more. Every rounding of the core comes through here;
-// only the rule differs: half to even on an exact value, or, on a bound of
-// the value, a rule that asks the exact value near the half.
+// result is 2^limit or more. Every rounding of a binary value, to a format or
+// to a whole number, comes through here; only the rule differs: half to even
+// on an exact value, or, on a bound of the value, a rule that asks the exact
+// value near the half (half to even in the reader, half up in the writer).
 template <typename TieRule>
 constexpr std::optional<Extended> round(Exact value, const BinaryFormat& format, TieRule roundsUp) {
     const UInt128 m = value.significand;
