@@ -1,6 +1,8 @@
 #include "calc/calc.h"
 #include "calc/calendar.h"
+#include "detail/binary_format.h"
 #include "detail/failures.h"
+#include "detail/power_of_ten.h"
 #include "detail/russian.h"
 #include "detail/uint128.h"
 
@@ -16,36 +18,32 @@ constexpr std::int64_t kFirstDay = -693593;  // 01.01.0001
 constexpr std::int64_t kLastDay = 23242572;  // 31.12.65535, the last year of five digits
 constexpr std::int64_t kDayLimit = std::int64_t{1} << 32;
 
+// Whole numbers of milliseconds below 2^63, as a format whose last bit is 2^0.
+constexpr detail::BinaryFormat kMilliseconds{64, 0, 63, 18, -1};
+static_assert(detail::decimalRangeMatches(kMilliseconds));
+
 // The whole day of a day number, judged at its nearest millisecond (ties to
 // even) and truncated toward day 0: 45639.5 is day 45639, -0.5 is day 0,
 // -1.25 day -1. In integers from the double's bits, so exact for every
 // double, whatever the floating-point modes.
 std::int64_t wholeDays(double dayNumber) {
     const auto bits = std::bit_cast<std::uint64_t>(dayNumber);
-    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    constexpr int kFractionBits = detail::kDouble.significandBits - 1;  // 52
+    const auto biased = static_cast<int>((bits >> kFractionBits) & 0x7FF);
     if (biased == 0x7FF) throw detail::invalidOperation();  // infinite, NaN
-    // |dayNumber| = m × 2^e exactly, m below 2^53.
-    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    const std::uint64_t m = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
-    const int e = (biased == 0 ? 1 : biased) - 1075;
+    // |dayNumber| = m × 2^e exactly, m below 2^53; the subnormals (biased
+    // exponent 0) and the smallest normals (1) end at the same last bit.
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << kFractionBits) - 1);
+    const std::uint64_t m = biased == 0 ? fraction : fraction | (std::uint64_t{1} << kFractionBits);
+    const int e = (biased == 0 ? 1 : biased) - 1 + detail::kDouble.lastBit;
     // From 2^52 days on the milliseconds exceed 2^63 by far; below, e < 0.
     if (e >= 0) throw detail::invalidOperation();
-    // The milliseconds m × 86400000 / 2^-e: an exact product below 2^80,
-    // rounded half to even on the bits shifted out.
-    const detail::UInt128 product = detail::multiply(m, kMillisecondsPerDay);
-    const int shift = -e;  // [1, 1074]
-    std::uint64_t ms = 0;
-    if (shift <= 80) {  // further down the product is below half a millisecond
-        const detail::UInt128 truncated = product >> shift;
-        if (truncated.high() != 0 || truncated.low() >> 63 != 0) throw detail::invalidOperation();
-        ms = truncated.low();
-        const detail::UInt128 rest = detail::lowBits(product, shift);
-        const detail::UInt128 half = detail::UInt128{1} << (shift - 1);
-        if (rest > half || (rest == half && (ms & 1) != 0)) ++ms;
-    }
-    // Milliseconds must fit a signed 64-bit integer, once rounded.
-    if (ms >> 63 != 0) throw detail::invalidOperation();
-    const auto days = static_cast<std::int64_t>(ms / kMillisecondsPerDay);
+    // The milliseconds m × 86400000 / 2^-e, an exact product below 2^80,
+    // rounded half to even to a whole number, which must fit a signed 64-bit
+    // integer.
+    const auto ms = detail::roundToFormat({detail::multiply(m, kMillisecondsPerDay), e}, kMilliseconds);
+    if (!ms) throw detail::invalidOperation();
+    const auto days = static_cast<std::int64_t>(ms->significand / kMillisecondsPerDay);
     return bits >> 63 != 0 ? -days : days;
 }
 

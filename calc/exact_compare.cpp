@@ -1,15 +1,22 @@
 #include "detail/exact_compare.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace calc::detail {
 namespace {
 
-// Every halfway point between two long doubles has fewer significant decimal
-// digits than this, so digits beyond it cannot change an order, only break a
-// tie.
-constexpr std::size_t kSignificantDigits = 12000;
+// The decimal values compared here are read against halfway points of the
+// 64-bit format, (2q + 1) × 2^e with q below 2^64 and e at least -16446 (half
+// the last bit of the smallest subnormal). Where e < 0 such a point is
+// (2q + 1) × 5^-e / 10^-e, and (2q + 1) × 5^-e, odd, so without trailing
+// zeros, lies below 2^(65 + 16446 × log2 5) < 2^38252 < 10^11516: fewer than
+// 11520 significant digits; where e >= 0 it is a whole number below 2^16384,
+// of at most 4933 digits. Digits after the 12000th can thus never
+// change an order against such a point, only break an equality; leaving them
+// off bounds the big integers whatever the length of the text.
+constexpr int kSignificantDigits = 12000;
 
 // A non-negative integer in base 2^32, least significant limb first.
 class BigInteger {
@@ -67,41 +74,10 @@ private:
     std::vector<std::uint32_t> limbs_;
 };
 
-}  // namespace
-
-int compareExact(const DecimalDigits& decimal, UInt128 significand, int binaryExponent) {
-    // value = (the digits as one integer) × 10^(exponent − fraction digits);
-    // of its significant digits the first kSignificantDigits form n, and each
-    // digit dropped after them raises the decimal exponent by one.
-    BigInteger n(0);
-    std::size_t taken = 0;
-    std::int64_t decimalExponent =
-        decimal.exponent - static_cast<std::int64_t>(decimal.fraction.size());
-    bool nonZeroDropped = false;
-    std::uint32_t chunk = 0;       // digits not yet in n, at most nine
-    std::uint32_t chunkScale = 1;  // 10^(digits in chunk)
-    for (const std::string_view part : {decimal.integer, decimal.fraction}) {
-        for (const char c : part) {
-            const auto digit = static_cast<std::uint32_t>(c - '0');
-            if (taken == 0 && digit == 0) continue;
-            if (taken == kSignificantDigits) {
-                nonZeroDropped = nonZeroDropped || digit != 0;
-                ++decimalExponent;
-                continue;
-            }
-            chunk = chunk * 10 + digit;
-            chunkScale *= 10;
-            ++taken;
-            if (chunkScale == 1000000000) {
-                n.multiplyAdd(chunkScale, chunk);
-                chunk = 0;
-                chunkScale = 1;
-            }
-        }
-    }
-    n.multiplyAdd(chunkScale, chunk);
-
-    // n × 5^e × 2^e against significand × 2^binaryExponent, in integers.
+// n × 10^decimalExponent against significand × 2^binaryExponent: n × 5^e ×
+// 2^e against the binary value, both in integers, the power of five on the
+// side that keeps every exponent whole.
+int compareScaled(BigInteger n, std::int64_t decimalExponent, UInt128 significand, int binaryExponent) {
     BigInteger binary(significand);
     std::int64_t twosOfDecimal = 0;
     std::int64_t twosOfBinary = binaryExponent;
@@ -117,8 +93,34 @@ int compareExact(const DecimalDigits& decimal, UInt128 significand, int binaryEx
     } else {
         binary.shiftLeft(static_cast<std::uint64_t>(twosOfBinary - twosOfDecimal));
     }
-    const int order = compare(n, binary);
-    return order == 0 && nonZeroDropped ? 1 : order;
+    return compare(n, binary);
+}
+
+}  // namespace
+
+int compareExact(const DecimalDigits& decimal, UInt128 significand, int binaryExponent) {
+    // The first kSignificantDigits significant digits as one integer n, nine
+    // digits to a multiplication.
+    BigInteger n(0);
+    std::uint32_t chunk = 0;       // digits not yet in n, at most nine
+    std::uint32_t chunkScale = 1;  // 10^(digits in chunk)
+    const TakenDigits taken = takeSignificantDigits(decimal, kSignificantDigits, [&](unsigned digit) {
+        chunk = chunk * 10 + digit;
+        chunkScale *= 10;
+        if (chunkScale == 1000000000) {
+            n.multiplyAdd(chunkScale, chunk);
+            chunk = 0;
+            chunkScale = 1;
+        }
+    });
+    n.multiplyAdd(chunkScale, chunk);
+    const int order = compareScaled(std::move(n), taken.exponent, significand, binaryExponent);
+    return order == 0 && taken.restNonZero ? 1 : order;
+}
+
+int compareExact(UInt128 decimalSignificand, std::int64_t decimalExponent, UInt128 significand,
+                 int binaryExponent) {
+    return compareScaled(BigInteger(decimalSignificand), decimalExponent, significand, binaryExponent);
 }
 
 }  // namespace calc::detail

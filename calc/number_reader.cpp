@@ -1,45 +1,37 @@
-// The number reader and narrowing to double, in integers: each result is
-// rounded from an exact value or decided against an exact tie, and becomes a
-// floating-point value only at the end, by exact scaling (detail/extended.h).
-// So no floating-point mode of the caller changes a result and no flag rises.
+// The number reader in integers: each result is rounded from an exact value,
+// or from a 128-bit bound of it that the exact value corrects near the
+// rounding's half, and becomes a floating-point value only at the end, by
+// exact scaling (detail/binary_format.h). So no floating-point mode of the
+// caller changes a result and no flag rises.
 #include "calc/calc.h"
+#include "detail/binary_format.h"
 #include "detail/characters.h"
+#include "detail/decimal_digits.h"
 #include "detail/exact_compare.h"
-#include "detail/extended.h"
 #include "detail/failures.h"
 #include "detail/power_of_ten.h"
 #include "detail/uint128.h"
 
 #include <array>
-#include <bit>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 namespace calc {
 namespace {
 
-using detail::Approximation;
-using detail::Exact;
+using detail::DecimalDigits;
 using detail::Extended;
 using detail::UInt128;
 using detail::isDigit;
+using detail::kExtended;
 
-// A number text as scanned: its sign, its digits for the slow path, and for
-// the fast ones the first significant digits with their decimal exponent.
-struct Decimal {
+// A number text as scanned: its sign and its digits as written.
+struct NumberText {
     bool negative = false;
-    std::uint64_t leading = 0;  // the first significant digits, at most 19
-    int leadingDigits = 0;      // [0, 19]
-    bool moreDigits = false;    // significant digits follow the first 19
-    std::int64_t exponent = 0;  // leading × 10^exponent is the value, unless moreDigits
-    detail::DecimalDigits digits{};
+    DecimalDigits digits{};
 };
 
-// 19 decimal digits always fit 64 bits.
-constexpr int kLeadingDigits = 19;
 // The largest exponent whose digits are all taken: a digit that brings the
 // value to this or more is the last one.
 constexpr int kExponentLimit = 500;
@@ -49,33 +41,25 @@ public:
     NumberScanner(std::string_view text, char decimalSeparator)
         : text_(text), separator_(decimalSeparator) {}
 
-    std::optional<Decimal> scan() {
-        Decimal d;
+    std::optional<NumberText> scan() {
+        NumberText number;
         skipBlanks();
-        if (peek('+')) {
-            ++pos_;
-        } else if (peek('-')) {
-            d.negative = true;
-            ++pos_;
-        }
-        const std::size_t integerStart = pos_;
-        while (pos_ < text_.size() && isDigit(text_[pos_])) addDigit(d, text_[pos_++], false);
-        d.digits.integer = text_.substr(integerStart, pos_ - integerStart);
-        bool mantissaSeen = pos_ > integerStart;
+        number.negative = takeSign();
+        number.digits.integer = takeDigits();
+        bool mantissaSeen = !number.digits.integer.empty();
         if (peek(separator_)) {
-            const std::size_t fractionStart = ++pos_;
+            ++pos_;
             mantissaSeen = true;
-            while (pos_ < text_.size() && isDigit(text_[pos_])) addDigit(d, text_[pos_++], true);
-            d.digits.fraction = text_.substr(fractionStart, pos_ - fractionStart);
+            number.digits.fraction = takeDigits();
         }
         if (!mantissaSeen) return std::nullopt;
         if (peek('e') || peek('E')) {
             ++pos_;
-            if (!scanExponent(d)) return std::nullopt;
+            if (!scanExponent(number.digits)) return std::nullopt;
         }
         skipBlanks();
         if (pos_ != text_.size()) return std::nullopt;
-        return d;
+        return number;
     }
 
 private:
@@ -85,34 +69,26 @@ private:
         while (pos_ < text_.size() && detail::isBlank(text_[pos_])) ++pos_;
     }
 
-    static void addDigit(Decimal& d, char c, bool fraction) {
-        if (d.leadingDigits < kLeadingDigits) {
-            if (d.leading != 0 || c != '0') {
-                d.leading = d.leading * 10 + static_cast<unsigned>(c - '0');
-                ++d.leadingDigits;
-            }
-            if (fraction) --d.exponent;
-        } else {
-            d.moreDigits = true;
-            if (!fraction) ++d.exponent;
-        }
+    // An optional "+" or "-"; true for "-".
+    bool takeSign() {
+        if (peek('+') || peek('-')) return text_[pos_++] == '-';
+        return false;
     }
 
-    bool scanExponent(Decimal& d) {
-        bool negative = false;
-        if (peek('+')) {
-            ++pos_;
-        } else if (peek('-')) {
-            negative = true;
-            ++pos_;
-        }
+    std::string_view takeDigits() {
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && isDigit(text_[pos_])) ++pos_;
+        return text_.substr(start, pos_ - start);
+    }
+
+    bool scanExponent(DecimalDigits& digits) {
+        const bool negative = takeSign();
         int value = 0;
         while (pos_ < text_.size() && value < kExponentLimit && isDigit(text_[pos_])) {
             value = value * 10 + (text_[pos_++] - '0');
         }
         if (pos_ < text_.size() && isDigit(text_[pos_])) return false;
-        d.digits.exponent = negative ? -value : value;
-        d.exponent += d.digits.exponent;
+        digits.writtenExponent = negative ? -value : value;
         return true;
     }
 
@@ -120,6 +96,9 @@ private:
     char separator_;
     std::size_t pos_ = 0;
 };
+
+// 19 decimal digits always fit 64 bits.
+constexpr int kLeadingDigits = 19;
 
 // 5^0..5^27: 5^27 < 2^63, so each fits 64 bits with a bit to spare.
 constexpr int kMaxSmallPower = 27;
@@ -156,14 +135,15 @@ constexpr std::array<std::uint64_t, kMaxSmallPower + 1> kReciprocalsOfFive = [] 
 // factor 2^k only moves the exponent, so one rounding of an exact value.
 std::optional<Extended> product(std::uint64_t m, int k) {
     if (k == 0) return Extended{m, 0};  // whole numbers as written: nothing to do
-    return detail::roundToExtended({detail::multiply(m, kPowersOfFive[static_cast<std::size_t>(k)]), k});
+    return detail::roundToFormat({detail::multiply(m, kPowersOfFive[static_cast<std::size_t>(k)]), k}, kExtended);
 }
 
 // m / 10^k for m in [1, 2^64) and k in [1, 27], correctly rounded: texts with
-// a short fraction, like "0,5" or "-14,25". 10^k = 5^k × 2^k, and the 2^k
-// only moves the exponent, so this divides m × 2^s by d = 5^k, with s chosen
-// to leave a quotient of 63 to 64 bits.
-Extended quotient(std::uint64_t m, int k) {
+// a short fraction, like "0,5" or "-14,25", about twice as fast as the
+// 128-bit path. 10^k = 5^k × 2^k, and the 2^k only moves the exponent, so
+// this divides m × 2^s by d = 5^k, with s chosen to leave a quotient of 63 to
+// 64 bits.
+std::optional<Extended> quotient(std::uint64_t m, int k) {
     const std::uint64_t d = kPowersOfFive[static_cast<std::size_t>(k)];
     const int dBits = detail::bitWidth(d);
     const int mBits = detail::bitWidth(m);
@@ -186,125 +166,81 @@ Extended quotient(std::uint64_t m, int k) {
         r = 2 * r >= d ? 2 * r - d : 2 * r;
         ++s;
     }
-    // Half to even on the remainder; 2r never equals the odd d, so there are
-    // no ties, but the rule is written out in full.
-    if (2 * r > d || (2 * r == d && (q & 1) != 0)) {
-        if (++q == 0) {  // carried out of 64 bits: 2^64
-            q = std::uint64_t{1} << 63;
-            --s;
-        }
-    }
-    return {q, -s - k};  // far inside the normal range: at least 10^-27
+    // The value is (q + r/d) × 2^(-s - k). Of r/d a rounding to q's 64 bits
+    // needs only the first bit and whether anything follows it (as d is odd,
+    // r/d is never exactly a half, but the routine need not know that).
+    // Put below q's 64 bits, they make an exact value that rounds as the
+    // quotient does.
+    const std::uint64_t nextBit = 2 * r >= d ? 1 : 0;
+    const std::uint64_t sticky = 2 * r - nextBit * d != 0 ? 1 : 0;
+    return detail::roundToFormat({UInt128{q, nextBit << 63 | sticky}, -s - k - 64}, kExtended);
 }
 
-// Any decimal: the first 38 significant digits (below 10^38 < 2^127) and
-// the decimal exponent left for them, scaled by 128-bit powers of ten. The
-// result lies below the exact value by less than 2^-111 of it (2^-112 from
-// the scaling, 10^-37 from digits left off), which decides the rounding
-// unless the value lies that close to a rounding tie; then the exact
-// comparison with the tie decides.
-std::optional<Extended> general(const detail::DecimalDigits& digits) {
-    constexpr int kDigits = 38;
+// Any decimal: its first 38 significant digits (below 10^38 < 2^127) scaled
+// by a 128-bit power of ten. The result lies below the exact value by less
+// than 2^-111 of it (2^-112 from the scaling, 10^-37 from digits left off),
+// which decides the rounding unless the value lies that close to a rounding
+// tie; then the exact comparison with the tie decides, and a tie itself goes
+// to the even neighbour.
+constexpr int kScaledDigits = 38;
+std::optional<Extended> scaledDecimal(const DecimalDigits& digits) {
     UInt128 mantissa = 0;
-    int taken = 0;
-    std::int64_t exponent = digits.exponent - static_cast<std::int64_t>(digits.fraction.size());
-    for (const std::string_view part : {digits.integer, digits.fraction}) {
-        for (const char c : part) {
-            if (taken == kDigits) {
-                ++exponent;
-            } else if (taken > 0 || c != '0') {
-                mantissa = mantissa * 10u + UInt128{static_cast<unsigned>(c - '0')};
-                ++taken;
-            }
-        }
-    }
-    // The caller has checked the range: taken + exponent is in (-4951, 4933],
-    // so the exponent is within reach of the powers of ten.
-
+    const detail::TakenDigits taken = detail::takeSignificantDigits(
+        digits, kScaledDigits, [&mantissa](unsigned digit) { mantissa = mantissa * 10u + UInt128{digit}; });
+    // The caller has checked the range: taken.count + taken.exponent is in
+    // the format's decimal range, so taken.exponent is within the table's.
     const int width = detail::bitWidth(mantissa);
-    const Approximation scaled = detail::scaleByPowerOfTen(
-        {mantissa << (128 - width), width - 128}, static_cast<int>(exponent));
-    // Round the 128-bit approximation to the format, as roundToExtended does,
-    // watching how far its dropped bits lie below the half.
-    const UInt128 m = scaled.mantissa;
-    int last = scaled.exponent + 128 - 64;
-    if (last < detail::kExtendedLastBit) last = detail::kExtendedLastBit;
-    const int shift = last - scaled.exponent;  // >= 64
-    if (shift > 129) return Extended{0, last};  // below a quarter of 2^last
-    std::uint64_t q = 0;
-    bool up = false;
-    // The exact value exceeds the approximation by less than m × 2^-111,
-    // below 2^17 units of 2^scaled.exponent; kSlack is twice that.
-    const UInt128 kSlack = UInt128{1} << 18;
-    bool near = false;
-    if (shift == 129) {  // the half is 2^128, above any m
-        near = m >= UInt128{0} - kSlack;  // 2^128 - kSlack, modulo 2^128
-    } else {
-        q = static_cast<std::uint64_t>(shift == 128 ? UInt128{0} : m >> shift);
-        const UInt128 rest = lowBits(m, shift);
-        const UInt128 half = UInt128{1} << (shift - 1);
-        up = rest > half;
-        near = rest <= half && half - rest <= kSlack;
-    }
-    if (near) {
-        // Against the tie (2q + 1) × 2^(last - 1), exactly; a tie itself goes
-        // to the even neighbour.
-        const int order = detail::compareExact(digits, (UInt128{q} << 1) + UInt128{1}, last - 1);
-        up = order > 0 || (order == 0 && (q & 1) != 0);
-    }
-    if (up && ++q == 0) {  // carried out of 64 bits: 2^64
-        q = std::uint64_t{1} << 63;
-        ++last;
-    }
-    if (q != 0 && last + detail::bitWidth(q) > detail::kExtendedLimit) return std::nullopt;
-    return Extended{q, last};
+    const detail::Approximation scaled = detail::scaleByPowerOfTen(
+        {mantissa << (128 - width), width - 128}, static_cast<int>(taken.exponent));
+    return detail::round({scaled.mantissa, scaled.exponent}, kExtended,
+                         [&digits](detail::Kept kept, detail::Dropped dropped) {
+                             if (dropped.againstHalf() > 0) return true;
+                             if (dropped.belowHalf() > detail::kNearHalf) return false;
+                             // Against the tie (2 kept + 1) × 2^(last - 1), exactly.
+                             const int order = detail::compareExact(
+                                 digits, (UInt128{kept.bits} << 1) + UInt128{1}, kept.last - 1);
+                             return order > 0 || (order == 0 && (kept.bits & 1) != 0);
+                         });
 }
+// scaledDecimal scales by 10^(m - count): m, as magnitude() has it, in
+// [smallest + 1, largest + 1] of the format's decimal exponents, count in
+// [1, kScaledDigits].
+static_assert(detail::kMaxPowerOfTen >= kExtended.largestDecimalExponent &&
+              detail::kMaxPowerOfTen >= kScaledDigits - (kExtended.smallestDecimalExponent + 1));
 
 // The magnitude rounded to the format; nothing when it is beyond it.
-std::optional<Extended> magnitude(const Decimal& d) {
-    if (d.leading == 0) return Extended{0, 0};  // no significant digit at all
+std::optional<Extended> magnitude(const DecimalDigits& digits) {
+    std::uint64_t leading = 0;
+    const detail::TakenDigits first = detail::takeSignificantDigits(
+        digits, kLeadingDigits, [&leading](unsigned digit) { leading = leading * 10 + digit; });
+    if (first.count == 0) return Extended{0, 0};  // no significant digit at all
     // leading × 10^exponent is the value but for digits after the first 19,
-    // so it lies in [10^(m - 1), 10^m) with m = leadingDigits + exponent:
-    // from 10^4933 on it is beyond the format (below 1.19 × 10^4932), below
-    // 10^-4951 nearer 0 than the smallest subnormal (3.6 × 10^-4951). Decided
-    // here, a megabyte of digits is not walked again.
-    const std::int64_t m = d.leadingDigits + d.exponent;
-    if (m - 1 >= 4933) return std::nullopt;
-    if (m <= -4951) return Extended{0, 0};
-    if (!d.moreDigits && d.exponent >= 0 && d.exponent <= kMaxSmallPower) {
-        return product(d.leading, static_cast<int>(d.exponent));
+    // so it lies in [10^(m - 1), 10^m) with m = count + exponent: from
+    // 10^(largest + 1) on it is beyond the format, below 10^smallest nearer 0
+    // than half its smallest value. Decided here, a megabyte of digits is not
+    // walked again.
+    const std::int64_t m = first.count + first.exponent;
+    if (m - 1 > kExtended.largestDecimalExponent) return std::nullopt;
+    if (m <= kExtended.smallestDecimalExponent) return Extended{0, 0};
+    if (!first.restNonZero && first.exponent >= 0 && first.exponent <= kMaxSmallPower) {
+        return product(leading, static_cast<int>(first.exponent));
     }
-    if (!d.moreDigits && d.exponent < 0 && d.exponent >= -kMaxSmallPower) {
-        return quotient(d.leading, static_cast<int>(-d.exponent));
+    if (!first.restNonZero && first.exponent < 0 && first.exponent >= -kMaxSmallPower) {
+        return quotient(leading, static_cast<int>(-first.exponent));
     }
-    return general(d.digits);
+    return scaledDecimal(digits);
 }
 
 }  // namespace
 
 long double readNumber(std::string_view text, const RegionalSettings& settings) {
-    if (const auto decimal = NumberScanner(text, settings.decimalSeparator).scan()) {
-        if (const auto value = magnitude(*decimal)) {
+    if (const auto number = NumberScanner(text, settings.decimalSeparator).scan()) {
+        if (const auto value = magnitude(number->digits)) {
             const long double result = detail::toLongDouble(*value);
-            return decimal->negative ? -result : result;
+            return number->negative ? -result : result;
         }
     }
     throw detail::notANumber(text);
-}
-
-double narrowToDouble(long double value) {
-    if (std::isnan(value)) return static_cast<double>(value);  // quiet: no flag
-    if (value == 0) return std::signbit(value) ? -0.0 : 0.0;
-    // First to the 64-bit format, as every result of the core (a no-op where
-    // long double is that format), then to double's 53 bits, or fewer among
-    // its subnormals, whose last bit is 2^-1074: both roundings exact in
-    // integers, half to even.
-    const auto extended = std::isinf(value) ? std::nullopt : detail::roundToExtended(detail::exactOf(value));
-    const auto narrowed = extended ? detail::roundToFormat({extended->significand, extended->exponent}, 53, -1074, 1024)
-                                   : std::nullopt;
-    if (!narrowed) throw detail::floatingPointOverflow();
-    const double magnitude = std::ldexp(static_cast<double>(narrowed->significand), narrowed->exponent);  // exact
-    return value < 0 ? -magnitude : magnitude;
 }
 
 }  // namespace calc

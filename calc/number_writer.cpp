@@ -1,9 +1,10 @@
 // The number writer in integers: the eighteen-digit form of a value is
 // rounded from a 128-bit bound of it, or from the exact value where the bound
-// lies too near the rounding's half to tell.
+// lies too near the rounding's half to tell; fifteen digits are then rounded
+// from those eighteen, and laid out as text.
 #include "calc/calc.h"
 #include "detail/exact_compare.h"
-#include "detail/extended.h"
+#include "detail/binary_format.h"
 #include "detail/power_of_ten.h"
 #include "detail/uint128.h"
 
@@ -26,18 +27,12 @@ constexpr std::uint64_t kTen17 = 100000000000000000;
 constexpr std::uint64_t kTen18 = 1000000000000000000;
 
 // A positive magnitude as 0.d1d2…d18 × 10^exponent, rounded half up to those
-// eighteen digits: digits in [1e17, 1e18).
+// eighteen digits: digits in [1e17, 1e18), or 0 for a value that rounds to 0
+// in the 64-bit format.
 struct Digits18 {
     std::uint64_t digits;
     int exponent;
 };
-
-template <typename Integer>
-std::string decimalText(Integer value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
 
 // A whole number in [1, 2^64), exactly, with integer division.
 Digits18 wholeDigits(std::uint64_t n) {
@@ -58,85 +53,96 @@ Digits18 wholeDigits(std::uint64_t n) {
 // exponent, which the search then corrects.
 int estimatedLog10(int binaryExponent) { return (binaryExponent * 78913) >> 18; }
 
+// Whole numbers below 2^64, as a format whose last bit is 2^0: what y below
+// is rounded to.
+constexpr detail::BinaryFormat kWholeNumbers{64, 0, 64, 19, -1};
+static_assert(detail::decimalRangeMatches(kWholeNumbers));
+
 // The eighteen digits of any value of the format.
 Digits18 eighteenDigits(detail::Extended x) {
     // 2^b <= x < 2^(b + 1).
     int d = estimatedLog10(x.exponent + detail::bitWidth(x.significand) - 1);
     for (;;) {
         // y = x × 10^(17 - d), wanted in [1e17 - 1/2, 1e18 - 1/2). The bound
-        // is below y by less than 2^-112 of it, under 2^16 units of its last
-        // bit. Where it is 2^64 or more, or below 2^8, d is plainly off.
+        // is below y by less than 2^-112 of it. Where it is 2^64 or more, or
+        // below 2^8, d is plainly off.
         const detail::Approximation y = detail::scaleByPowerOfTen(x.significand, x.exponent, 17 - d);
         const int fractionBits = -y.exponent;
         if (fractionBits < 64 || fractionBits > 120) {
             d += fractionBits < 64 ? 1 : -1;
             continue;
         }
-        const auto whole = static_cast<std::uint64_t>(y.mantissa >> fractionBits);
-        const UInt128 fraction = lowBits(y.mantissa, fractionBits);
-        const UInt128 half = UInt128{1} << (fractionBits - 1);
-        bool up = fraction >= half;
-        if (!up && half - fraction <= (UInt128{1} << 18)) {
+        // y rounded half up to a whole number n.
+        const auto n = detail::round({y.mantissa, y.exponent}, kWholeNumbers,
+                                     [&x, d](detail::Kept whole, detail::Dropped dropped) {
+            if (dropped.againstHalf() >= 0) return true;
+            if (dropped.belowHalf() > detail::kNearHalf) return false;
             // Too near the half: is x at least (whole + 1/2) × 10^(d - 17),
             // that is (10 × whole + 5) × 10^(d - 18)? Exactly, in big integers.
-            const std::string tie = decimalText(whole) + "5";
-            up = detail::compareExact({tie, {}, d - 18}, x.significand, x.exponent) <= 0;
-        }
-        const std::uint64_t n = whole + (up ? 1 : 0);
-        if (n >= kTen18) {
+            const UInt128 tie = UInt128{whole.bits} * 10u + UInt128{5};
+            return detail::compareExact(tie, d - 18, x.significand, x.exponent) <= 0;
+        });
+        if (!n || n->significand >= kTen18) {
             ++d;
-        } else if (n < kTen17) {
+        } else if (n->significand < kTen17) {
             --d;
         } else {
-            return {n, d + 1};
+            return {n->significand, d + 1};
         }
     }
 }
+// Values of the format lie in [10^smallest, 10^(largest + 1)) of its decimal
+// exponents, and the search above looks at most one step beyond the right d.
+static_assert(detail::kMaxPowerOfTen >= 17 - (detail::kExtended.smallestDecimalExponent - 1) &&
+              detail::kMaxPowerOfTen >= detail::kExtended.largestDecimalExponent + 1 - 17);
 
-}  // namespace
-
-std::string writeNumber(long double value, const RegionalSettings& settings) {
-    if (value == 0) return "0";
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+// The eighteen digits of a finite non-zero value, or nothing where it is
+// beyond the 64-bit format.
+std::optional<Digits18> eighteenDigitsOf(long double value) {
     const detail::Exact exact = detail::exactOf(value);
-    Digits18 d18{};
     // m × 2^e with m of 64 bits (always so in the x87 format): a whole
     // number below 2^64, every day number among them, when -63 <= e <= 0
     // and the bits below 2^0 are clear; written exactly in integers.
     const std::uint64_t m = exact.significand.high();
     const int e = exact.exponent + 64;
     if (exact.significand.low() == 0 && e <= 0 && e > -64 && (m & ((std::uint64_t{1} << -e) - 1)) == 0) {
-        d18 = wholeDigits(m >> -e);
-    } else {
-        // Rounded to the 64-bit format first, as every value of the core is
-        // (a no-op where long double is that format).
-        const auto x = detail::roundToExtended(exact);
-        if (!x) return value < 0 ? "-INF" : "INF";
-        if (x->significand == 0) return "0";
-        d18 = eighteenDigits(*x);
+        return wholeDigits(m >> -e);
     }
+    // Rounded to the 64-bit format first, as every value of the core is (a
+    // no-op where long double is that format).
+    const auto x = detail::roundToFormat(exact, detail::kExtended);
+    if (!x) return std::nullopt;
+    if (x->significand == 0) return Digits18{0, 0};
+    return eighteenDigits(*x);
+}
 
-    // Fifteen significant digits, half up on the sixteenth.
-    std::uint64_t digits = d18.digits / 1000 + (d18.digits / 100 % 10 >= 5 ? 1 : 0);
-    int exponent = d18.exponent;
-    if (digits == kTen15) {
-        digits /= 10;
-        ++exponent;
+// Fifteen significant digits, half up on the sixteenth of the eighteen:
+// digits in [1e14, 1e15).
+Digits18 fifteenDigits(Digits18 d18) {
+    Digits18 d15{d18.digits / 1000 + (d18.digits / 100 % 10 >= 5 ? 1 : 0), d18.exponent};
+    if (d15.digits == kTen15) {
+        d15.digits /= 10;
+        ++d15.exponent;
     }
+    return d15;
+}
+
+// The text of ±0.d1d2…d15 × 10^exponent: plain digits from 10^-4 below
+// 10^15, otherwise a mantissa and "E" with the exponent; no trailing zeros.
+std::string layOut(bool negative, Digits18 d15, char separator) {
     // The digits without trailing zeros, then the text, in local buffers:
     // at most 22 characters ("-1,23456789012346E-4951").
     char digitText[20];
-    int count = static_cast<int>(std::to_chars(digitText, digitText + sizeof digitText, digits).ptr - digitText);
+    int count = static_cast<int>(std::to_chars(digitText, digitText + sizeof digitText, d15.digits).ptr - digitText);
     while (digitText[count - 1] == '0') --count;
     const std::string_view text(digitText, static_cast<std::size_t>(count));
-    const char separator = settings.decimalSeparator;
+    const int exponent = d15.exponent;
 
     char buffer[32];
     char* out = buffer;
     const auto put = [&out](std::string_view part) { out = std::copy(part.begin(), part.end(), out); };
     const auto zeros = [&out](int n) { out = std::fill_n(out, n, '0'); };
-    if (value < 0) *out++ = '-';
+    if (negative) *out++ = '-';
     if (exponent > 15 || exponent < -3) {
         *out++ = text[0];
         if (count > 1) {
@@ -161,6 +167,17 @@ std::string writeNumber(long double value, const RegionalSettings& settings) {
         put(text);
     }
     return std::string(buffer, out);
+}
+
+}  // namespace
+
+std::string writeNumber(long double value, const RegionalSettings& settings) {
+    if (value == 0) return "0";
+    if (std::isnan(value)) return "NAN";
+    const auto d18 = std::isinf(value) ? std::nullopt : eighteenDigitsOf(value);
+    if (!d18) return value < 0 ? "-INF" : "INF";
+    if (d18->digits == 0) return "0";
+    return layOut(value < 0, fifteenDigits(*d18), settings.decimalSeparator);
 }
 
 std::string formatGeneral(std::string_view format, long double value,

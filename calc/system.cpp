@@ -1,6 +1,7 @@
 // The one place where the core asks the operating system: the user's
 // regional settings and the local clock.
 #include "calc/calc.h"
+#include "detail/strftime_format.h"
 
 #include <string>
 
@@ -37,47 +38,6 @@ std::string localeInfo(LCTYPE type) {
     return text;
 }
 
-#else
-
-// The first separator character of a strftime date format ("%d.%m.%Y" gives
-// "."), with a multi-byte character taken whole so that it is refused.
-std::string dateSeparatorOf(const std::string& format) {
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '%') {
-            ++i;
-            continue;
-        }
-        std::size_t length = 1;
-        while (i + length < format.size() && (static_cast<unsigned char>(format[i + length]) & 0xC0) == 0x80)
-            ++length;
-        return format.substr(i, length);
-    }
-    return {};
-}
-
-// A strftime date format as a pattern of d, m, y letters: "%d.%m.%Y" gives
-// "dd.mm.yyyy", so that the order reads from it as from any other pattern.
-std::string datePatternOf(const std::string& format) {
-    std::string pattern;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] != '%' || i + 1 == format.size()) {
-            pattern += format[i];
-            continue;
-        }
-        switch (format[++i]) {
-        case 'd': pattern += "dd"; break;
-        case 'e': pattern += "d"; break;
-        case 'm': pattern += "mm"; break;
-        case 'y': pattern += "yy"; break;
-        case 'Y': pattern += "yyyy"; break;
-        case 'D': pattern += "mm/dd/yy"; break;
-        case 'F': pattern += "yyyy-mm-dd"; break;
-        default: break;  // flags, eras and other fields carry no order
-        }
-    }
-    return pattern;
-}
-
 #endif
 
 }  // namespace
@@ -95,8 +55,8 @@ RegionalSettings systemRegionalSettings() {
     locale_t locale = newlocale(LC_TIME_MASK | LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
     if (locale == static_cast<locale_t>(0)) return settings;
     const std::string format = nl_langinfo_l(D_FMT, locale);
-    settings.dateSeparator = singleCharacter(dateSeparatorOf(format), settings.dateSeparator);
-    if (std::string pattern = datePatternOf(format); !pattern.empty())
+    settings.dateSeparator = singleCharacter(detail::dateSeparatorOf(format), settings.dateSeparator);
+    if (std::string pattern = detail::datePatternOf(format); !pattern.empty())
         settings.shortDateFormat = pattern;
     settings.decimalSeparator = singleCharacter(nl_langinfo_l(RADIXCHAR, locale), settings.decimalSeparator);
     freelocale(locale);

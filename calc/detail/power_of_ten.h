@@ -2,6 +2,7 @@
 // value is not needed, only a bound close enough to decide a rounding.
 #pragma once
 
+#include "detail/binary_format.h"
 #include "detail/uint128.h"
 
 #include <array>
@@ -129,5 +130,32 @@ constexpr Approximation scaleByPowerOfTen(std::uint64_t m, int exponent, int pow
     const int width = bitWidth(product);
     return powers::timesCoarse({product << (128 - width), exponent + width - 128}, s.a);
 }
+
+// How near below a rounding's half the dropped bits of such a bound may lie
+// and still be on the wrong side of it: the bound is below the exact value by
+// less than 2^-112 of it, so with bit 127 of its mantissa set, by fewer than
+// 2^16 units of its last bit. A caller whose own input is a bound adds its
+// error: the reader, whose digits after the 38th are left off (less than
+// 10^-37 < 2^-122 of the value), stays under 2^17 units. 2^18 covers both
+// with room to spare; only dropped bits that close to the half are decided
+// by the exact value, in big integers.
+inline constexpr UInt128 kNearHalf = UInt128{1} << 18;
+
+// The exponent of the power of two at or below 10^power (|power| <=
+// kMaxPowerOfTen): the table's bound lies below 10^power by less than 2^-112
+// of it, and no power of ten but 1 is that close above a power of two.
+constexpr int floorLog2OfPowerOfTen(int power) noexcept {
+    return scaleByPowerOfTen(powers::kOne, power).exponent + 127;
+}
+
+// Whether a format's decimal exponents say what its binary ones say.
+constexpr bool decimalRangeMatches(const BinaryFormat& format) noexcept {
+    const int halfSmallest = format.lastBit - 1;  // half the smallest value is 2^halfSmallest
+    return floorLog2OfPowerOfTen(format.largestDecimalExponent) < format.limit &&
+           floorLog2OfPowerOfTen(format.largestDecimalExponent + 1) >= format.limit &&
+           floorLog2OfPowerOfTen(format.smallestDecimalExponent) < halfSmallest &&
+           floorLog2OfPowerOfTen(format.smallestDecimalExponent + 1) >= halfSmallest;
+}
+static_assert(decimalRangeMatches(kExtended) && decimalRangeMatches(kDouble));
 
 }  // namespace calc::detail

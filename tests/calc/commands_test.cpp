@@ -1,4 +1,5 @@
 #include "calc/calc.h"
+#include "test_support/expect_failure.h"
 #include "test_support/fixed_clock.h"
 #include "test_support/settings.h"
 #include "test_support/string_form.h"
@@ -102,12 +103,8 @@ TEST(CalculateFailure, BeyondTheDateRangeLeavesAfterTheDifference) {
     StringForm form("14.12.2024", "13.11.2024", "14.12.2024", "1e12");
     form.setResult(Result::ShiftedDate, "= 01.01.2000");
     form.setResultDescription(Result::ShiftedDate, "суббота, 1 января 2000 г.");
-    try {
-        calculate(form, test::russianSettings(), FixedClock(2024, 12, 14));
-        ADD_FAILURE() << "no failure";
-    } catch (const EMathError& e) {
-        EXPECT_STREQ(e.what(), "Invalid floating point operation");
-    }
+    test::expectFailure<EMathError>([&] { calculate(form, test::russianSettings(), FixedClock(2024, 12, 14)); },
+                                    "Invalid floating point operation");
     EXPECT_EQ(form.result(Result::Difference), "= 31 дней");
     EXPECT_EQ(form.description(Result::Difference), "1 месяц 1 день; 4 недели 3 дня");
     // The old caption stays; its date written out does not, since it no

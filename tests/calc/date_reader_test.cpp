@@ -1,35 +1,28 @@
 #include "calc/calc.h"
+#include "test_support/expect_failure.h"
 #include "test_support/fixed_clock.h"
 #include "test_support/settings.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace calc {
 namespace {
 
 using test::FixedClock;
+using test::kFails;
 
 struct ReadCase {
-    const char* text;
-    double expected;  // ignored when fails
-    bool fails = false;
+    std::string text;
+    test::Outcome<double> expected;
 };
 
 void expectReads(const RegionalSettings& settings, const Clock& clock, const ReadCase& c) {
-    SCOPED_TRACE(std::string("text '") + c.text + "'");
-    if (!c.fails) {
-        EXPECT_EQ(readDate(c.text, settings, clock), c.expected);
-        return;
-    }
-    try {
-        readDate(c.text, settings, clock);
-        ADD_FAILURE() << "read without failure";
-    } catch (const EConvertError& e) {
-        EXPECT_STREQ(e.what(), (std::string("'") + c.text + "' is not a valid date").c_str());
-    }
+    SCOPED_TRACE("text '" + c.text.substr(0, 80) + "'");
+    test::expectOutcome<EConvertError>([&] { return readDate(c.text, settings, clock); }, c.expected,
+                                       "'" + c.text + "' is not a valid date");
 }
-
-constexpr double kFail = 0;
 
 TEST(DateReader, RussianSettings) {
     const FixedClock clock(2024, 12, 14);
@@ -49,20 +42,20 @@ TEST(DateReader, RussianSettings) {
         {"  14 . 12 . 2024 .  ", 45640},
         {"0000014.0012.2024", 45640},  // leading zeros are not significant
         {"14.12", 45640},              // the year is the clock's
-        {"12.12.    ", kFail, true},
-        {"  .  .    ", kFail, true},
-        {"29.02.2023", kFail, true},
-        {"31.04.2024", kFail, true},
-        {"00.01.2024", kFail, true},
-        {"01.13.2024", kFail, true},
-        {"01.01.0000", kFail, true},
-        {"12.12.20 4", kFail, true},
-        {"1_.12.2024", kFail, true},
-        {"14.12.2024..", kFail, true},
-        {"14.12.12024", kFail, true},  // a fifth significant digit is left over
-        {"\t14.12.2024", kFail, true},
-        {"", kFail, true},
-        {"14", kFail, true},
+        {"12.12.    ", kFails},
+        {"  .  .    ", kFails},
+        {"29.02.2023", kFails},
+        {"31.04.2024", kFails},
+        {"00.01.2024", kFails},
+        {"01.13.2024", kFails},
+        {"01.01.0000", kFails},
+        {"12.12.20 4", kFails},
+        {"1_.12.2024", kFails},
+        {"14.12.2024..", kFails},
+        {"14.12.12024", kFails},  // a fifth significant digit is left over
+        {"\t14.12.2024", kFails},
+        {"", kFails},
+        {"14", kFails},
     };
     for (const auto& c : cases) expectReads(test::russianSettings(), clock, c);
 }
@@ -80,11 +73,14 @@ TEST(DateReader, TwoDigitYearWindowFollowsTheClock) {
         {2050, "01.01.00", 2000}, {2051, "01.01.00", 2100}, {2051, "01.01.01", 2001},
         {1975, "01.01.25", 1925}, {1975, "01.01.24", 2024},
     };
+    // 1 January of a year as a day number, from the standard calendar.
+    const auto newYear = [](int year) {
+        using namespace std::chrono;
+        return static_cast<double>((sys_days{std::chrono::year{year} / 1 / 1} - sys_days{1899y / 12 / 30}).count());
+    };
     for (const auto& c : cases) {
         const FixedClock clock(c.currentYear, 6, 1);
-        const double expected = readDate(std::string("01.01.") + std::to_string(c.expectedYear),
-                                         test::russianSettings(), clock);
-        EXPECT_EQ(readDate(c.text, test::russianSettings(), clock), expected)
+        EXPECT_EQ(readDate(c.text, test::russianSettings(), clock), newYear(c.expectedYear))
             << c.text << " in " << c.currentYear;
     }
 }
@@ -95,25 +91,25 @@ TEST(DateReader, OtherSeparatorsAndOrders) {
     expectReads(english, clock, {"12/14/2024", 45640});
     expectReads(english, clock, {"12/14", 45640});
     expectReads(english, clock, {"12/14/24", 45640});
-    expectReads(english, clock, {"14.12.2024", kFail, true});
-    expectReads(english, clock, {"14/12/2024", kFail, true});
+    expectReads(english, clock, {"14.12.2024", kFails});
+    expectReads(english, clock, {"14/12/2024", kFails});
 
     const RegionalSettings dotMonthFirst{'.', "MM.dd.yyyy", '.', 50};
     expectReads(dotMonthFirst, clock, {"01.02.2024", 45293});  // 2 January
-    expectReads(dotMonthFirst, clock, {"14.12.2024", kFail, true});
+    expectReads(dotMonthFirst, clock, {"14.12.2024", kFails});
 
     const RegionalSettings iso = test::isoSettings();
     expectReads(iso, clock, {"2024-12-14", 45640});
     expectReads(iso, clock, {"24-12-14", 45640});
     expectReads(iso, clock, {"12-14", 45640});  // two numbers: month, day
-    expectReads(iso, clock, {"14.12.2024", kFail, true});
+    expectReads(iso, clock, {"14.12.2024", kFails});
 }
 
 TEST(DateReader, MessageQuotesTheWholeTextAndLongTextsFailFast) {
     const FixedClock clock(2024, 12, 14);
     const std::string huge(1 << 20, '0');  // a megabyte of leading zeros
-    expectReads(test::russianSettings(), clock, {(huge + "14.12.2024").c_str(), 45640});
-    expectReads(test::russianSettings(), clock, {(std::string(1 << 20, '7')).c_str(), kFail, true});
+    expectReads(test::russianSettings(), clock, {huge + "14.12.2024", 45640});
+    expectReads(test::russianSettings(), clock, {std::string(1 << 20, '7'), kFails});
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "calc/calc.h"
+#include "test_support/expect_failure.h"
 
 #include <cmath>
 #include <cstdint>
@@ -66,12 +67,8 @@ TEST(DateWriter, FailsBeyondItsRange) {
         {106751991167.3006, "Arithmetic overflow"},
     };
     for (const auto& c : cases) {
-        try {
-            writeDate("dd.mm.yyyy", c.dayNumber);
-            ADD_FAILURE() << c.dayNumber << " written";
-        } catch (const EMathError& e) {
-            EXPECT_STREQ(e.what(), c.message) << c.dayNumber;
-        }
+        SCOPED_TRACE(c.dayNumber);
+        test::expectFailure<EMathError>([&] { writeDate("dd.mm.yyyy", c.dayNumber); }, c.message);
     }
 }
 

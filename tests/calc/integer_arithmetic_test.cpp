@@ -1,11 +1,10 @@
 // The core's integer arithmetic (detail/): the 128-bit integer, the powers of
 // ten it scales with, and rounding to the 64-bit format.
 #include "detail/exact_compare.h"
-#include "detail/extended.h"
+#include "detail/binary_format.h"
 #include "detail/power_of_ten.h"
 #include "detail/uint128.h"
 
-#include <bit>
 #include <cstdint>
 #include <optional>
 #include <gtest/gtest.h>
@@ -32,6 +31,12 @@ TEST(UInt128, AgreesWithTheCompilersType) {
         return (UInt128{static_cast<std::uint64_t>(native >> 64)} << 64) +
                UInt128{static_cast<std::uint64_t>(native)};
     };
+    // The bit width counted one shift at a time.
+    const auto width = [](Native native) {
+        int bits = 0;
+        for (; native != 0; native >>= 1) ++bits;
+        return bits;
+    };
     const auto same = [](UInt128 value, Native native) {
         return highHalf(value) == static_cast<std::uint64_t>(native >> 64) &&
                lowHalf(value) == static_cast<std::uint64_t>(native);
@@ -52,7 +57,7 @@ TEST(UInt128, AgreesWithTheCompilersType) {
         ASSERT_TRUE(same(lowBits(x, count), count == 128 ? a : a & ((Native{1} << count) - 1))) << count;
         ASSERT_EQ(x == y, a == b);
         ASSERT_EQ(x < y, a < b);
-        ASSERT_EQ(bitWidth(x), a == 0 ? 0 : 128 - (highHalf(x) != 0 ? std::countl_zero(highHalf(x)) : 64 + std::countl_zero(lowHalf(x))));
+        ASSERT_EQ(bitWidth(x), width(a));
         ASSERT_EQ(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(a));
     }
 }
@@ -119,7 +124,7 @@ TEST(Extended, RoundsHalfToEvenAndKnowsItsRange) {
         {{UInt128{1}, 16384}, std::nullopt},
     };
     for (const auto& c : cases) {
-        const auto rounded = roundToExtended(c.value);
+        const auto rounded = roundToFormat(c.value, kExtended);
         ASSERT_EQ(rounded.has_value(), c.expected.has_value()) << c.value.exponent;
         if (!rounded) continue;
         EXPECT_EQ(rounded->significand, c.expected->significand) << c.value.exponent;

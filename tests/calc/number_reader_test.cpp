@@ -1,4 +1,5 @@
 #include "calc/calc.h"
+#include "test_support/expect_failure.h"
 #include "test_support/settings.h"
 
 #include <algorithm>
@@ -13,16 +14,16 @@
 namespace calc {
 namespace {
 
+using test::kFails;
+
 const RegionalSettings kComma = test::russianSettings();
 const RegionalSettings kDot = test::englishSettings();
 
 struct Case {
     std::string text;
-    long double comma;  // the value under ",", or NaN for a failure
-    long double dot;    // the value under "."
+    test::Outcome<long double> comma;  // under ","
+    test::Outcome<long double> dot;    // under "."
 };
-
-constexpr long double kFails = std::numeric_limits<long double>::quiet_NaN();
 
 // Values of the format every result is rounded to (64-bit significand,
 // 15-bit exponent), written in hexadecimal so that they mean the same where
@@ -51,18 +52,11 @@ long double cLibraryReads(const std::string& text) {
     return std::ilogb(rounded) >= 16384 ? std::copysign(HUGE_VALL, wide) : rounded;
 }
 
-void expectReads(const std::string& text, const RegionalSettings& settings, long double expected) {
-    SCOPED_TRACE("'" + text + "' with '" + settings.decimalSeparator + "'");
-    if (!std::isnan(expected)) {
-        EXPECT_EQ(readNumber(text, settings), expected);
-        return;
-    }
-    try {
-        readNumber(text, settings);
-        ADD_FAILURE() << "read without failure";
-    } catch (const EConvertError& e) {
-        EXPECT_EQ(std::string(e.what()), "'" + text + "' is not a valid floating point value");
-    }
+void expectReads(const std::string& text, const RegionalSettings& settings,
+                 const test::Outcome<long double>& expected) {
+    SCOPED_TRACE("'" + text.substr(0, 80) + "' with '" + settings.decimalSeparator + "'");
+    test::expectOutcome<EConvertError>([&] { return readNumber(text, settings); }, expected,
+                                       "'" + text + "' is not a valid floating point value");
 }
 
 TEST(NumberReader, UnderBothDecimalSeparators) {
@@ -89,7 +83,6 @@ TEST(NumberReader, UnderBothDecimalSeparators) {
         {"1e5000", kFails, kFails},
         {"0e5000", kFails, kFails},  // a fifth exponent digit is never taken
         {"0e0000000000499", 0, 0},  // leading zeros in the exponent are free
-        {"-0", -0.0L, -0.0L},
         {"", kFails, kFails},
         {"   ", kFails, kFails},
         {"1 000", kFails, kFails},
@@ -126,12 +119,32 @@ TEST(NumberReader, EdgesOfTheExtendedRange) {
     EXPECT_EQ(readNumber("1.82259976594123e-4951", kDot), 0);
 }
 
+// The sign survives a zero, read and narrowed alike, whether written or the
+// result of an underflow; the window adds such an increment to a date.
+TEST(NumberReader, SignOfZero) {
+    struct Row {
+        const char* text;
+        bool negative;
+    };
+    const Row rows[] = {{"0", false}, {"+0", false}, {"-0", true}, {"-0,0", true}, {"-,", true},
+                        {"-0e5", true}, {"-1e-4999", true}, {"1e-4999", false}};
+    for (const Row& row : rows) {
+        const long double read = readNumber(row.text, kComma);
+        EXPECT_EQ(read, 0) << row.text;
+        EXPECT_EQ(std::signbit(read), row.negative) << row.text;
+        EXPECT_EQ(std::signbit(narrowToDouble(read)), row.negative) << row.text;
+    }
+    // Beyond double's range at the small end, narrowing keeps the sign too.
+    EXPECT_EQ(narrowToDouble(readNumber("-1e-400", kDot)), 0.0);
+    EXPECT_TRUE(std::signbit(narrowToDouble(readNumber("-1e-400", kDot))));
+}
+
 TEST(NumberReader, NarrowingToDouble) {
     EXPECT_EQ(narrowToDouble(readNumber("1e-400", kDot)), 0.0);
     EXPECT_EQ(narrowToDouble(readNumber("1e300", kDot)), 1e300);
     EXPECT_EQ(narrowToDouble(readNumber("0.1", kDot)), 0.1);
-    EXPECT_THROW(narrowToDouble(readNumber("1e400", kDot)), EMathError);
-    EXPECT_THROW(narrowToDouble(readNumber("-1e309", kDot)), EMathError);
+    test::expectFailure<EMathError>([] { narrowToDouble(readNumber("1e400", kDot)); }, "Floating point overflow");
+    test::expectFailure<EMathError>([] { narrowToDouble(readNumber("-1e309", kDot)); }, "Floating point overflow");
 }
 
 // Reads any text in time linear in its length, and long digit strings still
@@ -203,7 +216,7 @@ TEST(NumberReader, LeavesTheFloatingPointEnvironmentAsItFoundIt) {
     ASSERT_EQ(std::fesetround(FE_UPWARD), 0);
     EXPECT_EQ(narrowToDouble(readNumber("0.1", kDot)), 0.1);         // rounded to nearest
     EXPECT_EQ(readNumber("1e-4999", kDot), 0);                        // underflow
-    EXPECT_THROW(readNumber("1e4999", kDot), EConvertError);          // overflow
+    expectReads("1e4999", kDot, kFails);                               // overflow
     EXPECT_EQ(readNumber("123456789012345678901234567890", kDot), 0xc.77487fb61b9f077p+93L);
     EXPECT_EQ(readNumber("18446744073709551615", kDot), 18446744073709551615.0L);  // 2^64 - 1
     EXPECT_EQ(readNumber("0.3", kDot), 0x9.99999999999999ap-5L);

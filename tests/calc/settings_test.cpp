@@ -1,10 +1,11 @@
 #include "calc/calc.h"
+#include "detail/strftime_format.h"
+#include "test_support/expect_failure.h"
 #include "test_support/fixed_clock.h"
 #include "test_support/settings.h"
 
 #include <array>
 #include <chrono>
-#include <cmath>
 #include <string>
 #include <cstdlib>
 #include <ctime>
@@ -37,13 +38,47 @@ TEST(RegionalSettings, DateOrderFollowsTheFirstDateLetter) {
     }
 }
 
-TEST(RegionalSettings, DefaultsAreTheFallbacks) {
+// Without any setting from the system: month first with "/", a two-digit
+// year in the 100 years from 50 before the clock's, and "." as decimal point.
+TEST(RegionalSettings, DefaultsReadAsAnAmericanSystemWould) {
     const RegionalSettings settings;
-    EXPECT_EQ(settings.dateSeparator, '/');
-    EXPECT_EQ(settings.shortDateFormat, "m/d/yy");
-    EXPECT_EQ(settings.decimalSeparator, '.');
-    EXPECT_EQ(settings.twoDigitYearWindow, 50);
-    EXPECT_EQ(settings.dateOrder(), DateOrder::MonthDayYear);
+    const test::FixedClock clock(2024, 12, 14);
+    EXPECT_EQ(readDate("12/14/24", settings, clock), 45640);
+    EXPECT_EQ(readDate("1/1/74", settings, clock), 27030);  // 01.01.1974
+    test::expectFailure<EConvertError>([&] { readDate("14.12.2024", settings, clock); },
+                                       "'14.12.2024' is not a valid date");
+    EXPECT_EQ(readNumber("2.5", settings), 2.5L);
+    test::expectFailure<EConvertError>([&] { readNumber("2,5", settings); },
+                                       "'2,5' is not a valid floating point value");
+    EXPECT_EQ(writeNumber(0.5L, settings), "0.5");
+}
+
+// glibc's date formats, as the system settings take them on Linux: each
+// gives its separator and the order of its fields. bg_BG's "%e.%m.%Y" starts
+// with the day padded with a blank, which must still put the day first.
+TEST(RegionalSettings, DateOrderOfCLibraryFormats) {
+    struct Case {
+        const char* format;
+        const char* separator;
+        DateOrder order;
+    };
+    const Case cases[] = {
+        {"%d.%m.%Y", ".", DateOrder::DayMonthYear},   // ru_RU
+        {"%e.%m.%Y", ".", DateOrder::DayMonthYear},   // bg_BG
+        {"%m/%d/%Y", "/", DateOrder::MonthDayYear},   // en_US
+        {"%Y-%m-%d", "-", DateOrder::YearMonthDay},   // sv_SE
+        {"%D", "", DateOrder::MonthDayYear},          // the C locale's "%m/%d/%y"
+        {"%F", "", DateOrder::YearMonthDay},
+        {"%Y\xE5\xB9\xB4%m\xE6\x9C\x88%d\xE6\x97\xA5", "\xE5\xB9\xB4", DateOrder::YearMonthDay},  // ja_JP
+    };
+    for (const auto& c : cases) {
+        RegionalSettings settings;
+        settings.shortDateFormat = detail::datePatternOf(c.format);
+        EXPECT_EQ(settings.dateOrder(), c.order) << c.format;
+        EXPECT_EQ(detail::dateSeparatorOf(c.format), c.separator) << c.format;
+    }
+    RegionalSettings bulgarian{'.', detail::datePatternOf("%e.%m.%Y"), ',', 50};
+    EXPECT_EQ(readDate("14.12.2024", bulgarian, test::FixedClock(2024, 12, 14)), 45640);
 }
 
 // The clock's date and time as day numbers, on ordinary days, on the last
@@ -52,10 +87,10 @@ TEST(RegionalSettings, DefaultsAreTheFallbacks) {
 TEST(Clock, DayNumbersOfTheClocksDateAndTime) {
     struct Case {
         LocalTime time;
-        double today;  // NaN: the clock's date is refused
-        double dateTime;
+        test::Outcome<double> today;
+        test::Outcome<double> dateTime;
     };
-    const double refused = std::nan("");
+    const auto refused = test::kFails;
     const double ms = 1 / 86400000.0;
     const Case cases[] = {
         {{2024, 12, 14, 12, 0, 0, 0}, 45640, 45640.5},
@@ -75,13 +110,10 @@ TEST(Clock, DayNumbersOfTheClocksDateAndTime) {
         const test::FixedClock clock(c.time);
         SCOPED_TRACE(std::to_string(c.time.day) + "." + std::to_string(c.time.month) + "." +
                      std::to_string(c.time.year));
-        if (std::isnan(c.today)) {
-            EXPECT_THROW(today(clock), EConvertError);
-            EXPECT_THROW(currentDateTime(clock), EConvertError);
-            continue;
-        }
-        EXPECT_EQ(today(clock), c.today);
-        EXPECT_EQ(currentDateTime(clock), c.dateTime);
+        test::expectOutcome<EConvertError>([&] { return today(clock); }, c.today,
+                                           "Invalid argument to date encode");
+        test::expectOutcome<EConvertError>([&] { return currentDateTime(clock); }, c.dateTime,
+                                           "Invalid argument to date encode");
     }
 }
 
@@ -149,7 +181,7 @@ TEST(SystemSettings, English) {
     EXPECT_EQ(s.dateOrder(), DateOrder::MonthDayYear);
     EXPECT_EQ(s.decimalSeparator, '.');
     EXPECT_EQ(readDate("12/14/2024", s, test::FixedClock(2024, 12, 14)), 45640);
-    EXPECT_THROW(readNumber("2,5", s), EConvertError);
+    test::expectFailure<EConvertError>([&] { readNumber("2,5", s); }, "'2,5' is not a valid floating point value");
 }
 #else
 // The user's locale comes from the environment, as a session would set it.
@@ -196,9 +228,10 @@ TEST_F(SystemSettings, English) {
 TEST_F(SystemSettings, UnknownLocaleFallsBack) {
     ASSERT_FALSE(installed("xx_NOWHERE.UTF-8"));
     const RegionalSettings s = under("xx_NOWHERE.UTF-8");
-    EXPECT_EQ(s.dateSeparator, '/');
-    EXPECT_EQ(s.shortDateFormat, "m/d/yy");
-    EXPECT_EQ(s.decimalSeparator, '.');
+    const RegionalSettings defaults;
+    EXPECT_EQ(s.dateSeparator, defaults.dateSeparator);
+    EXPECT_EQ(s.shortDateFormat, defaults.shortDateFormat);
+    EXPECT_EQ(s.decimalSeparator, defaults.decimalSeparator);
 }
 #endif
 
