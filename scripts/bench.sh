@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Builds the core's benchmarks in build/bench (release with debug info, as the
-# program is built) and runs them briefly. Google Benchmark's report goes to
+# Builds the core's benchmarks with the bench preset in build/bench (-O2 with
+# debug info, RelWithDebInfo, as the tests are built; the program itself is
+# built Release, -O3) and runs them briefly. Google Benchmark's report goes to
 # stderr; the figures come out on stdout as rows of the table that
 # scripts/figures.sh prints. Arguments go to the benchmark program, e.g.
 #   scripts/bench.sh --benchmark_filter=read_number
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 
 build=build/bench
-jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$jobs" --target core_bench >/dev/null
 

@@ -5,9 +5,10 @@
 # the program loads at run time besides the libraries it links.
 #   scripts/check-package.sh PATH/TO/sutomer_VERSION_ARCH.deb
 set -euo pipefail
+deb=$(realpath "$1")
+cd "$(dirname "$0")/.."
+source scripts/lib.sh
 
-deb=$1
-fail() { echo "check-package: $*" >&2; exit 1; }
 [[ -f $deb ]] || fail "no such file: $deb"
 
 # The files the build installs under /usr, as its build folder lists them.

@@ -6,10 +6,10 @@
 #   scripts/fuzz.sh [seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 
 seconds=${1:-20}
 build=build/fuzz
-jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs" >/dev/null
@@ -24,8 +24,7 @@ for target in date_reader number_reader calculate; do
       -artifact_prefix="$build/artifacts/$target-" -print_final_stats=1 \
       "$build/corpus/$target" "fuzz/corpus/$target" >"$log" 2>&1; then
     tail -n 40 "$log" >&2
-    echo "fuzz: $target failed; log in $log" >&2
-    exit 1
+    fail "$target failed; log in $log"
   fi
   grep -E '^stat::(number_of_executed_units|new_units_added)' "$log" | sed 's/^/  /'
 done

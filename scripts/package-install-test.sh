@@ -15,6 +15,7 @@
 # default build (cmake --preset default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 umask 022
 
 if [[ $# -ge 1 ]]; then
@@ -22,12 +23,10 @@ if [[ $# -ge 1 ]]; then
 else
   deb=$(bash scripts/package.sh | tail -n 1)
 fi
-bash scripts/install-deps.sh test >/dev/null
+need_packages test >/dev/null
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)" --target x11_window >/dev/null
+cmake --build --preset default -j "$jobs" --target x11_window >/dev/null
 tools=build/default/tests/ui
-
-step() { printf '\n== %s\n' "$*"; }
 
 # The mirror and suites apt uses on this machine.
 mirror=$(apt-get indextargets --format '$(REPO_URI) $(CODENAME) $(IDENTIFIER)' |

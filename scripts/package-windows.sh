@@ -9,17 +9,17 @@
 # (tests/ui/wine_install_test.sh). None of them is signed: see the README.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 
-bash scripts/install-deps.sh windows >&2
-SUTOMER_QT_WINDOWS=$(bash scripts/windows-qt-kit.sh | tail -n 1)
-export SUTOMER_QT_WINDOWS
+need_packages windows
+windows_qt_kit
 
 cmake --preset mingw64 >&2
-cmake --build --preset mingw64 -j "$(nproc)" --target sutomer_shipped >&2
+cmake --build --preset mingw64 -j "$jobs" --target sutomer_shipped >&2
 
 shipped=build/mingw64/windows/shipped
 installers=("$shipped"/sutomer-*-setup.exe)
-[[ -f ${installers[0]} ]] || { echo "package-windows.sh: no installer was made" >&2; exit 1; }
+[[ -f ${installers[0]} ]] || fail "no installer was made"
 for file in "$shipped"/sutomer.exe "$shipped"/sutomer-*.zip; do
   printf '%s\t%s bytes\n' "$(realpath "$file")" "$(stat -c %s "$file")"
 done

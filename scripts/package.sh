@@ -8,9 +8,10 @@
 # hardening flags.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 umask 022
 
-bash scripts/install-deps.sh package >&2
+need_packages package
 
 build=build/package
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
@@ -19,13 +20,12 @@ ldflags=$(dpkg-buildflags --get LDFLAGS)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_CXX_FLAGS="$cxxflags" \
   -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >&2
-cmake --build "$build" -j "$(nproc)" >&2
+cmake --build "$build" -j "$jobs" >&2
 
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB) >&2
 debs=("$build"/*.deb)
 if [[ ${#debs[@]} -ne 1 || ! -f ${debs[0]} ]]; then
-  echo "package.sh: expected one .deb in $build, found: ${debs[*]}" >&2
-  exit 1
+  fail "expected one .deb in $build, found: ${debs[*]}"
 fi
 realpath "${debs[0]}"

@@ -3,11 +3,12 @@
 # Without a graphical display it says so and how to get one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 
-bash scripts/install-deps.sh run
+need_packages run
 
 cmake --preset run >/dev/null
-cmake --build --preset run --target sutomer -j "$(nproc)"
+cmake --build --preset run --target sutomer -j "$jobs"
 
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
   cat >&2 <<'MESSAGE'

@@ -12,6 +12,7 @@
 # --dark, qt6ct (scripts/install-deps.sh test installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 
 dark=
 scale=1
@@ -29,7 +30,7 @@ build=build/default
 
 if [[ -z ${SUTOMER_ON_VIRTUAL_DISPLAY:-} ]]; then
   cmake --preset default >/dev/null
-  cmake --build --preset default --target sutomer grab_window x11_window -j "$(nproc)"
+  cmake --build --preset default --target sutomer grab_window x11_window -j "$jobs"
   mkdir -p "$(dirname "$output")"
   screen=$(awk -v s="$scale" 'BEGIN { printf "%dx%dx24", 1024 * s, 768 * s }')
   export SUTOMER_ON_VIRTUAL_DISPLAY=1

@@ -14,28 +14,30 @@
 # SUTOMER_BENCH_BUILD names another build folder (default build/bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 
 runs=${1:-31}
 display=${2:-x11}
 [[ $display =~ ^(x11|wayland|wine)$ ]] || { echo "usage: $0 [runs] [x11|wayland|wine]" >&2; exit 2; }
-jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
 if [[ $display == wine ]]; then
   build=build/mingw64
-  SUTOMER_QT_WINDOWS=$(bash scripts/windows-qt-kit.sh | tail -n 1)
-  export SUTOMER_QT_WINDOWS
+  windows_qt_kit
   cmake --preset mingw64 >/dev/null
   cmake --build "$build" -j "$jobs" --target sutomer bare_window sutomer_host_tools >/dev/null
-  ours=("/usr/lib/wine/wine64" "$build/ui/sutomer.exe")
-  bare=("/usr/lib/wine/wine64" "$build/bench/bare_window.exe")
+  ours=("$wine" "$build/ui/sutomer.exe")
+  bare=("$wine" "$build/bench/bare_window.exe")
+  watcher=$build/host-tools/window_watch
 else
   build=${SUTOMER_BENCH_BUILD:-build/bench}
   cmake --preset bench -B "$build" >/dev/null
   cmake --build "$build" -j "$jobs" --target sutomer bare_window window_watch wayland_watch >/dev/null
   ours=("$build/ui/sutomer")
   bare=("$build/bench/bare_window")
+  watcher=$build/bench/window_watch
 fi
 
 work=$(mktemp -d)
+on=""
 if [[ $display == wayland ]]; then
   source tools/headless_sway.sh
   trap 'stop_headless_sway; rm -rf "$work"' EXIT
@@ -46,30 +48,14 @@ if [[ $display == wayland ]]; then
   watcher=$build/bench/wayland_watch
   on=" on Wayland"
 else
-  # -noreset: the server would otherwise restart, refusing connections for a
-  # moment, each time the last program closes.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
-    2>"$work/xvfb.log" &
-  xvfb=$!
-  trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-  for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-  done
-  [[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; echo "startup: Xvfb did not start" >&2; exit 1; }
-
-  export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+  trap 'stop_wine; kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+  start_xvfb "$work"
+  export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
   unset WAYLAND_DISPLAY
   mkdir -m 700 "$work/runtime"
-  watcher=$build/bench/window_watch
-  on=""
   if [[ $display == wine ]]; then
-    export WINEPREFIX="$PWD/$build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    mkdir -p "$WINEPREFIX"
-    /usr/lib/wine/wineserver -p
-    trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-    /usr/lib/wine/wine64 wineboot --init </dev/null >/dev/null 2>&1
-    watcher=$build/host-tools/window_watch
+    # One Wine server throughout, as on a desktop where Wine is in use.
+    start_wine "$PWD/$build/wine-prefix"
     on=" under Wine"
   fi
 fi

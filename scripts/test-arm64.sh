@@ -5,11 +5,11 @@
 # qemu-aarch64, whose summary ends the output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 
 # The cross compiler, qemu-user, and the locales the settings tests read.
-bash scripts/install-deps.sh test
+need_packages test
 
-jobs=2
 cmake --preset arm64
 cmake --build --preset arm64 -j "$jobs"
 ctest --preset arm64 -j "$jobs"

@@ -5,25 +5,18 @@
 #   2. the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
 #      under a Russian locale;
 #   3. each fuzz target for a short, bounded time;
-#   4. the core built for Windows: its tests under Wine (64-bit), and a 32-bit
-#      build that must compile and link;
+#   4. Windows (scripts/test-windows.sh): the Qt kit for Windows, built once
+#      and then reused; the program, its tests, its smoke test and its
+#      installer's test under Wine; the core built for 32-bit Windows;
 #   5. the core built for 64-bit ARM Linux, its tests under qemu-aarch64;
 #   6. the Debian package (scripts/package.sh), checked with lintian and for
 #      its contents and dependencies, with no locale set.
 # Stops at the first step that fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 
-bash scripts/install-deps.sh test
-
-jobs=$(nproc)
-
-step() { printf '\n== %s\n' "$*"; }
-# Runs a command with none of the caller's locale variables. Tests that need a
-# locale set it themselves.
-without_locale() {
-  (unset LANG LANGUAGE $(compgen -e | grep '^LC_' || true); "$@")
-}
+need_packages test
 
 step "Tests, with no locale set"
 cmake --preset default
@@ -38,7 +31,7 @@ LC_ALL=ru_RU.UTF-8 ctest --preset asan -j "$jobs"
 step "Fuzzing"
 bash scripts/fuzz.sh "${SUTOMER_FUZZ_SECONDS:-20}"
 
-step "Windows build under Wine"
+step "Windows, under Wine"
 bash scripts/test-windows.sh
 
 step "ARM64 build under qemu"
