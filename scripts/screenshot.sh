@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Takes a picture of the real window after a calculation, started on a
 # virtual X server under a window manager (openbox), title bar included.
-#   scripts/screenshot.sh [--dark] [--scale FACTOR] [OUTPUT.png]
-# --dark      a dark desktop: qt6ct's "darker" palette and openbox's dark
-#             Onyx frame; the window keeps its light face, and the Russian
-#             context menu of a date field, which follows the desktop, is
-#             shown open
-# --scale N   the toolkit's scale factor (QT_SCALE_FACTOR), e.g. 2 for 200 %
-# OUTPUT.png  default docs/window.png (docs/window-dark.png with --dark)
+#   scripts/screenshot.sh [--dark] [--calendar | --breakdown] [--scale FACTOR] [OUTPUT.png]
+# --dark       a dark desktop: qt6ct's "darker" palette and openbox's dark
+#              Onyx frame; the window keeps its light face, and the Russian
+#              context menu of a date field, which follows the desktop, is
+#              shown open
+# --calendar   the calendar open under the first date field (F4)
+# --breakdown  the difference's tooltip: the mouse over its result
+# --scale N    the toolkit's scale factor (QT_SCALE_FACTOR), e.g. 2 for 200 %
+# OUTPUT.png   default docs/window.png (docs/window-dark.png with --dark,
+#              docs/calendar.png, docs/breakdown.png)
 # Builds with the default preset first; needs xvfb-run, openbox and, for
 # --dark, qt6ct (scripts/install-deps.sh test installs them).
 set -euo pipefail
@@ -15,17 +18,23 @@ cd "$(dirname "$0")/.."
 source scripts/lib.sh
 
 dark=
+popup=
 scale=1
 output=
 while (($#)); do
   case $1 in
-    --dark) dark=1 ;;
+    --dark) dark=1; popup=menu ;;
+    --calendar) popup=calendar ;;
+    --breakdown) popup=breakdown ;;
     --scale) scale=$2; shift ;;
     *) output=$1 ;;
   esac
   shift
 done
-output=${output:-docs/window${dark:+-dark}.png}
+case $popup in
+  calendar|breakdown) output=${output:-docs/$popup.png} ;;
+  *) output=${output:-docs/window${dark:+-dark}.png} ;;
+esac
 build=build/default
 
 if [[ -z ${SUTOMER_ON_VIRTUAL_DISPLAY:-} ]]; then
@@ -34,7 +43,8 @@ if [[ -z ${SUTOMER_ON_VIRTUAL_DISPLAY:-} ]]; then
   mkdir -p "$(dirname "$output")"
   screen=$(awk -v s="$scale" 'BEGIN { printf "%dx%dx24", 1024 * s, 768 * s }')
   export SUTOMER_ON_VIRTUAL_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 $screen" "$0" ${dark:+--dark} --scale "$scale" "$output"
+  exec xvfb-run -a -s "-screen 0 $screen" "$0" ${dark:+--dark} ${popup:+--$popup} \
+    --scale "$scale" "$output"
 fi
 
 work=$(mktemp -d)
@@ -82,17 +92,27 @@ sleep 1
 # Let the last paint reach the server before the picture is taken.
 sleep 1
 read -r x y w h _ < <("$x11_window" frame "$window")
-if [[ -n $dark ]]; then
-  # The start date field's context menu, opened from the keyboard at the
-  # field's start, so that it leaves the captions and results in view; the
-  # picture takes in the menu too, over the desktop where it reaches past
-  # the window.
-  "$x11_window" keys "$window" Tab Tab Tab Tab Tab Home Menu
-  read -r mx my mw mh < <("$x11_window" popup "$pid") || {
-    echo "screenshot.sh: the context menu did not show" >&2
+# A pop-up the picture takes in too, over the desktop where it reaches past
+# the window.
+case $popup in
+  menu)
+    # The start date field's context menu, opened from the keyboard at the
+    # field's start, so that it leaves the captions and results in view.
+    "$x11_window" keys "$window" Tab Tab Tab Tab Tab Home Menu ;;
+  calendar)
+    "$x11_window" keys "$window" Tab Tab Tab F4 ;;
+  breakdown)
+    # The mouse on the difference's result, until its tooltip shows.
+    "$x11_window" pointer "$window" $(awk -v s="$scale" 'BEGIN { printf "%d %d", 300 * s, 60 * s }') ;;
+esac
+if [[ -n $popup ]]; then
+  "$x11_window" popup "$pid" >/dev/null || {
+    echo "screenshot.sh: the $popup did not show" >&2
     exit 1
   }
+  # Where it stands once it has settled.
   sleep 1
+  read -r mx my mw mh < <("$x11_window" popup "$pid")
   right=$((x + w > mx + mw ? x + w : mx + mw))
   bottom=$((y + h > my + mh ? y + h : my + mh))
   x=$((x < mx ? x : mx)) y=$((y < my ? y : my))

@@ -20,6 +20,9 @@
 //   x11_window keys ID KEY...
 //     types keys into a window, each named as an X keysym ("Tab", "Return",
 //     "1", "period");
+//   x11_window pointer ID X Y
+//     moves the mouse pointer to X,Y in a window, as a user's hand would
+//     (the window gets the motion: hovering, tooltips);
 //   x11_window pixels ID
 //     prints a checksum of what the window shows, to tell whether its
 //     picture has changed (the window must be on the screen, unobscured);
@@ -205,6 +208,12 @@ int typeKeys(Display* display, Window window, char** names, int count) {
     return 0;
 }
 
+int movePointer(Display* display, Window window, int x, int y) {
+    XWarpPointer(display, None, window, 0, 0, 0, 0, x, y);
+    XSync(display, False);
+    return 0;
+}
+
 int printPixels(Display* display, Window window) {
     XWindowAttributes attributes{};
     if (XGetWindowAttributes(display, window, &attributes) == 0) return 1;
@@ -223,10 +232,22 @@ int printPixels(Display* display, Window window) {
     return 0;
 }
 
+// Windows come and go while they are looked at (a pop-up closes, a tooltip
+// is made anew): a request about one that is gone fails, and is skipped,
+// instead of ending the tool as Xlib's default handler would.
+int ignoreVanishedWindow(Display*, XErrorEvent* error) {
+    if (error->error_code != BadWindow && error->error_code != BadDrawable &&
+        error->error_code != BadMatch) {
+        std::fprintf(stderr, "x11_window: X error %d\n", error->error_code);
+    }
+    return 0;
+}
+
 int usage() {
     std::fputs("usage: x11_window wait PID [SECONDS] | x11_window wm [SECONDS] |\n"
                "       x11_window frame ID | x11_window popup PID [SECONDS] |\n"
-               "       x11_window keys ID KEY... | x11_window pixels ID |\n"
+               "       x11_window keys ID KEY... | x11_window pointer ID X Y |\n"
+               "       x11_window pixels ID |\n"
                "       x11_window close ID\n",
                stderr);
     return 2;
@@ -242,6 +263,7 @@ int main(int argc, char* argv[]) {
         std::fputs("x11_window: cannot open the display\n", stderr);
         return 1;
     }
+    XSetErrorHandler(ignoreVanishedWindow);
     int status = 0;
     if (command == "wait" && argc >= 3 && argc <= 4) {
         status = waitForWindow(display, static_cast<pid_t>(std::atol(argv[2])),
@@ -255,6 +277,9 @@ int main(int argc, char* argv[]) {
                               argc == 4 ? std::atoi(argv[3]) : 5);
     } else if (command == "keys" && argc >= 4) {
         status = typeKeys(display, std::strtoul(argv[2], nullptr, 0), argv + 3, argc - 3);
+    } else if (command == "pointer" && argc == 5) {
+        status = movePointer(display, std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]),
+                             std::atoi(argv[4]));
     } else if (command == "pixels" && argc == 3) {
         status = printPixels(display, std::strtoul(argv[2], nullptr, 0));
     } else if (command == "close" && argc == 3) {
