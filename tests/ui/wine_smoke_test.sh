@@ -13,21 +13,7 @@ set -euo pipefail
 program=$1
 x11_window=$2
 title='Сутомер'
-wine=/usr/lib/wine/wine64
-
-if [[ ! -x $wine ]]; then
-  echo "SKIP: Wine (wine64) is not installed" >&2
-  exit 77
-fi
-if [[ -z ${DISPLAY:-} ]]; then
-  if ! command -v xvfb-run >/dev/null; then
-    echo "SKIP: no display and xvfb-run is not installed" >&2
-    exit 77
-  fi
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/wine_test.sh"
 
 "$wine" "$program" &
 pid=$!
