@@ -16,9 +16,9 @@
 # source files against the mirror's signed index.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-repo=$PWD
+source scripts/lib.sh
 
-bash scripts/install-deps.sh windows-kit >&2
+need_packages windows-kit
 
 host_qt=$(dpkg-query -W -f='${Version}' qt6-base-dev)   # e.g. 6.4.2+dfsg-10
 compiler=x86_64-w64-mingw32-g++-posix
@@ -90,10 +90,10 @@ mkdir -p "$work/lists/partial" "$kit/toolchain"
 cp "${toolchain_files[@]}" "$kit/toolchain/"
 
 # A source entry for the mirror and release the machine's own apt uses.
-mirror=$(sed -n 's/^URIs: *\([^ ]*\).*/\1/p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n 1)
-[[ -n $mirror ]] || mirror=$(awk '$1 == "deb" && $3 !~ /security/ {print $2; exit}' /etc/apt/sources.list 2>/dev/null)
-[[ -n $mirror ]] || mirror=http://deb.debian.org/debian
 . /etc/os-release
+mirror=$(apt-get indextargets --format '$(REPO_URI) $(CODENAME) $(IDENTIFIER)' |
+         awk -v release="$VERSION_CODENAME" '$2 == release && $3 == "Packages" {print $1; exit}')
+[[ -n $mirror ]] || fail "no $VERSION_CODENAME mirror in apt's sources"
 echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $VERSION_CODENAME main" \
   > "$work/sources.list"
 apt_private=(-o "Dir::Etc::SourceList=$work/sources.list" -o Dir::Etc::SourceParts=/dev/null
@@ -103,7 +103,7 @@ apt-get "${apt_private[@]}" update >&2
 chmod 755 "$work"
 (cd "$work" && apt-get "${apt_private[@]}" source "qt6-base=$host_qt" >&2)
 source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-[[ -d $source_dir ]] || { echo "qt6-base's source did not unpack" >&2; exit 1; }
+[[ -d $source_dir ]] || fail "qt6-base's source did not unpack"
 
 cmake -G Ninja -S "$source_dir" -B "$work/build" \
   -DCMAKE_TOOLCHAIN_FILE="$kit/toolchain/mingw-w64-x86_64.cmake" \
@@ -111,7 +111,7 @@ cmake -G Ninja -S "$source_dir" -B "$work/build" \
   -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   "${options[@]}" >&2
-cmake --build "$work/build" --parallel "$(nproc)" >&2
+cmake --build "$work/build" --parallel "$jobs" >&2
 cmake --install "$work/build" >&2
 
 { echo "qt6-base $host_qt"; echo "$compiler $compiler_version"; printf '%s\n' "${options[@]}"; } \
