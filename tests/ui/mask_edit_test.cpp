@@ -3,6 +3,8 @@
 // select-all on Tab, Escape, beeps), each against the mask the window uses.
 #include "mask_edit.h"
 
+#include "window_test_support/message_boxes.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -14,7 +16,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTestEventList>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -352,12 +353,9 @@ void MaskEditTest::escapeAfterTheKeyboardWasAway() {
         QVERIFY(menu != nullptr);
         menu->close();
     } else if (away == u"message box") {
-        QTimer::singleShot(0, edit_, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                box->accept();
-            }
-        });
+        const MessageBoxAnswerer boxes;
         QMessageBox::information(window_.get(), QStringLiteral("Сутомер"), QStringLiteral("!"));
+        QCOMPARE(boxes.shown().size(), 1);
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     } else if (away == u"another window") {

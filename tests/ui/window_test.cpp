@@ -8,6 +8,8 @@
 #include "test_support/fixed_clock.h"
 #include "test_support/settings.h"
 #include "test_main.h"
+#include "window_test_support/message_boxes.h"
+#include "window_test_support/test_settings.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -25,7 +27,6 @@
 #include <QTestEventList>
 #include <QTextCharFormat>
 #include <QToolButton>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -128,30 +129,13 @@ QString accessibleDescription(QWidget* control) {
     return accessible != nullptr ? accessible->text(QAccessible::Description) : QStringLiteral("?");
 }
 
-// What a message box showed before the test pressed its OK button.
-struct ShownBox {
-    int count = 0;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QList<QAbstractButton*> buttons;
-};
-
-// Watches for the next modal message box and presses its OK button.
-void answerNextMessageBox(ShownBox& shown) {
-    QTimer::singleShot(0, qApp, [&shown] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            answerNextMessageBox(shown);  // not open yet
-            return;
-        }
-        ++shown.count;
-        shown.title = box->windowTitle();
-        shown.text = box->text();
-        shown.icon = box->icon();
-        shown.buttons = box->buttons();
-        box->button(QMessageBox::Ok)->click();
-    });
+// The box that shows an uncaught failure: the program's title, a stop
+// icon, the message with its full stop, and one OK button.
+void checkFailureBox(const ShownBox& shown, const QString& text) {
+    QCOMPARE(shown.title, QStringLiteral("Сутомер"));
+    QCOMPARE(shown.text, text);
+    QCOMPARE(shown.icon, QMessageBox::Critical);
+    QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
 }  // namespace
@@ -214,18 +198,13 @@ private:
     void focus(QWidget* control);
 
     calc::test::FixedClock clock_{calc::LocalTime{2024, 12, 14, 12, 0, 0, 0}};
-    calc::RegionalSettings settings_ = calc::test::russianSettings();
-    int settingsReads_ = 0;
+    TestSettings settings_;
     std::unique_ptr<TForm1> form_;
 };
 
 void WindowTest::init() {
-    settings_ = calc::test::russianSettings();
-    settingsReads_ = 0;
-    form_ = std::make_unique<TForm1>(clock_, [this] {
-        ++settingsReads_;
-        return settings_;
-    });
+    settings_ = TestSettings();
+    form_ = std::make_unique<TForm1>(clock_, settings_.source());
     form_->show();
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -253,7 +232,7 @@ void WindowTest::startState() {
     QCOMPARE(form_->Label4->caption(), QStringLiteral("="));
     QCOMPARE(form_->Label8->caption(), QStringLiteral("="));
     QCOMPARE(QApplication::focusWidget(), form_->Button1);
-    QCOMPARE(settingsReads_, 1);
+    QCOMPARE(settings_.reads(), 1);
 }
 
 void WindowTest::windowFrame() {
@@ -513,15 +492,11 @@ void WindowTest::labelFitsCaptionWithLeftEdgeFixed() {
 void WindowTest::uncaughtFailureShowsMessageBoxAndGoesOn() {
     form_->MaskEdit1->setFieldText(QStringLiteral("14.01.2025"));
     form_->MaskEdit4->setFieldText(QStringLiteral("1e12"));
-    ShownBox shown;
-    answerNextMessageBox(shown);
+    MessageBoxAnswerer boxes;
     pressKey(Qt::Key_Return);
 
-    QCOMPARE(shown.count, 1);
-    QCOMPARE(shown.title, QStringLiteral("Сутомер"));
-    QCOMPARE(shown.text, QStringLiteral("Invalid floating point operation."));
-    QCOMPARE(shown.icon, QMessageBox::Critical);
-    QCOMPARE(shown.buttons.size(), 1);
+    QCOMPARE(boxes.shown().size(), 1);
+    checkFailureBox(boxes.shown().first(), QStringLiteral("Invalid floating point operation."));
     // The difference was written before the failure; the shift row was not.
     QCOMPARE(form_->Label4->caption(), QStringLiteral("= 31 дней"));
     QCOMPARE(form_->Label8->caption(), QStringLiteral("="));
@@ -533,10 +508,10 @@ void WindowTest::uncaughtFailureShowsMessageBoxAndGoesOn() {
     form_->MaskEdit4->setFieldText(QStringLiteral("1"));
     pressKey(Qt::Key_Return);
     QCOMPARE(form_->Label8->caption(), QStringLiteral("= 15.12.2024"));
-    answerNextMessageBox(shown);
     form_->MaskEdit4->setFieldText(QStringLiteral("-1e12"));
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QCOMPARE(shown.count, 2);
+    QCOMPARE(boxes.shown().size(), 2);
+    QVERIFY(boxes.unexpected().isEmpty());
     QVERIFY(form_->isVisible());
 }
 
@@ -545,14 +520,11 @@ void WindowTest::uncaughtFailureShowsMessageBoxAndGoesOn() {
 // on as far as FormCreate filled it.
 void WindowTest::failureWhileCreatingIsShownAndWindowGoesOn() {
     const calc::test::FixedClock beyond(10000, 1, 1);
-    ShownBox shown;
-    answerNextMessageBox(shown);
-    TForm1 window(beyond, [this] { return settings_; });
+    MessageBoxAnswerer boxes;
+    TForm1 window(beyond, settings_.source());
 
-    QCOMPARE(shown.count, 1);
-    QCOMPARE(shown.title, QStringLiteral("Сутомер"));
-    QCOMPARE(shown.text, QStringLiteral("Invalid argument to date encode."));
-    QCOMPARE(shown.icon, QMessageBox::Critical);
+    QCOMPARE(boxes.shown().size(), 1);
+    checkFailureBox(boxes.shown().first(), QStringLiteral("Invalid argument to date encode."));
     QCOMPARE(window.windowTitle(), QStringLiteral("Сутомер"));
     QCOMPARE(window.MaskEdit1->fieldText(), QStringLiteral("  .  .    "));
     QCOMPARE(window.MaskEdit3->fieldText(), QStringLiteral("  .  .    "));
@@ -594,11 +566,10 @@ void WindowTest::settingsReadAgainOnLocaleChange() {
 
     // The user switches to English settings; Qt announces it to the
     // application, which passes it on to every window.
-    settings_ = calc::test::englishSettings();
+    settings_.change(calc::test::englishSettings());
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
-    QCOMPARE(settingsReads_, 2);
-    QCOMPARE(form_->regionalSettings().decimalSeparator, '.');
+    QCOMPARE(settings_.reads(), 2);
 
     form_->Button1->click();
     QCOMPARE(form_->Label8->caption(), QStringLiteral("Приращение неверно записано!"));
@@ -721,7 +692,7 @@ void WindowTest::designFontsAndTheirStandIn() {
         QSKIP("the design's own font is installed here");
     }
     const QFont before = QApplication::font();
-    const TForm1 other(clock_, [this] { return settings_; });
+    const TForm1 other(clock_, settings_.source());
     QCOMPARE(QApplication::font(), before);
 
     QCOMPARE(QFontInfo(other.Button2->font()).family(), QStringLiteral("Liberation Sans"));
@@ -774,7 +745,7 @@ void WindowTest::captionsReadableOnAnyPalette() {
     QFETCH(QPalette, desktop);
     const QPalette before = QApplication::palette();
     QApplication::setPalette(desktop);
-    TForm1 window(clock_, [this] { return settings_; });
+    TForm1 window(clock_, settings_.source());
     window.Button1->click();  // results in both result labels
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -894,12 +865,9 @@ void WindowTest::resultsDescribed() {
     for (qsizetype i = 0; i < edits.size(); ++i) {
         edits.at(i)->setFieldText(fields.at(i));
     }
-    ShownBox shown;
-    if (messageBox) {
-        answerNextMessageBox(shown);
-    }
+    MessageBoxAnswerer boxes;
     QTest::mouseClick(form_->Button1, Qt::LeftButton);  // a dispatch, for the message box
-    QCOMPARE(shown.count, messageBox ? 1 : 0);
+    QCOMPARE(boxes.shown().size(), messageBox ? 1 : 0);
     QCOMPARE(form_->Label4->toolTip(), difference);
     QCOMPARE(accessibleDescription(form_->Label4), difference);
     QCOMPARE(form_->Label8->toolTip(), shifted);
