@@ -9,6 +9,7 @@
 #include "Unit1.h"
 #include "application.h"
 
+#include "test_support/captions.h"
 #include "test_support/fixed_clock.h"
 #include "test_support/string_form.h"
 #include "test_main.h"
@@ -21,6 +22,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -117,16 +119,15 @@ bool isDateField(const QString& text) {
     return form.match(text).hasMatch();
 }
 
+// What a result label may hold between two calculations.
 bool isDifferenceCaption(const QString& caption) {
-    static const QRegularExpression result(QStringLiteral("^= -?[0-9]{1,7} дней$"));
-    return caption == u"=" || caption == u"1 дата неверно записана!" ||
-           caption == u"2 дата неверно записана!" || result.match(caption).hasMatch();
+    const std::string text = caption.toStdString();
+    return text == "=" || calc::test::isDifference(text) || calc::test::isDifferenceMessage(text);
 }
 
 bool isShiftedDateCaption(const QString& caption) {
-    static const QRegularExpression result(QStringLiteral("^= [0-9]{2}\\.[0-9]{2}\\.[0-9]{4,5}$"));
-    return caption == u"=" || caption == u"Дата неверно записана!" ||
-           caption == u"Приращение неверно записано!" || result.match(caption).hasMatch();
+    const std::string text = caption.toStdString();
+    return text == "=" || calc::test::isShiftedDate(text) || calc::test::isShiftedDateMessage(text);
 }
 
 }  // namespace
