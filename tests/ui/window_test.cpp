@@ -163,6 +163,7 @@ private slots:
     void longPastedIncrementKeptAndRefused();
     void labelFitsCaptionWithLeftEdgeFixed_data();
     void labelFitsCaptionWithLeftEdgeFixed();
+    void labelPaintsItsOwnBackground();
     void uncaughtFailureShowsMessageBoxAndGoesOn();
     void failureWhileCreatingIsShownAndWindowGoesOn();
     void zeroReferenceWithReadableFirstRow();
@@ -486,7 +487,28 @@ void WindowTest::labelFitsCaptionWithLeftEdgeFixed() {
                             .arg(label->width())
                             .arg(advance)));
     QCOMPARE(label->x() + label->width() > form_->width(), pastTheEdge);
-    QVERIFY(label->autoFillBackground());
+}
+
+// A caption is opaque: drawn on a face of its own colour, nothing of the
+// window's face shows through around its text.
+void WindowTest::labelPaintsItsOwnBackground() {
+    form_->Button1->click();
+    TLabel* label = form_->Label4;
+    QCOMPARE(label->caption(), QStringLiteral("= 0 дней"));
+    const QColor face = form_->palette().color(QPalette::Window);
+    QPalette own = label->palette();
+    own.setColor(QPalette::Window, Qt::yellow);
+    label->setPalette(own);
+
+    const QImage picture = form_->grab(label->geometry()).toImage();
+    QCOMPARE(picture.pixelColor(0, 0), QColor(Qt::yellow));
+    QCOMPARE(picture.pixelColor(picture.width() - 1, picture.height() - 1), QColor(Qt::yellow));
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            QVERIFY2(picture.pixelColor(x, y) != face,
+                     qPrintable(QStringLiteral("the window's face at %1, %2").arg(x).arg(y)));
+        }
+    }
 }
 
 void WindowTest::uncaughtFailureShowsMessageBoxAndGoesOn() {
