@@ -8,13 +8,13 @@
 #include "test_support/fixed_clock.h"
 #include "test_support/settings.h"
 #include "test_main.h"
+#include "window_test_support/context_menu.h"
 #include "window_test_support/message_boxes.h"
 #include "window_test_support/test_settings.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
@@ -81,46 +81,21 @@ QPalette darkDesktopPalette() {
     return dark;
 }
 
-// The words of the context menu a control opens for a right click, without
-// accelerator marks and shortcuts; the menu is closed again.
+// The words of the context menu a control opens for a right click; the
+// menu is closed again.
 QStringList contextMenuWords(QWidget* control) {
-    const QPoint at(control->width() / 2, control->height() / 2);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
-    QCoreApplication::sendEvent(control, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = openContextMenu(control);
     if (menu == nullptr) {
         return {};
     }
     QStringList words;
     for (const QAction* action : menu->actions()) {
         if (!action->isSeparator()) {
-            words.append(action->text().section(u'\t', 0, 0).remove(u'&'));
+            words.append(actionWords(action));
         }
     }
     menu->close();
     return words;
-}
-
-// The action of a control's context menu whose words start with `words`,
-// triggered; the menu is closed again. False when there is none.
-bool triggerContextMenuItem(QWidget* control, const QString& words) {
-    const QPoint at(control->width() / 2, control->height() / 2);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
-    QCoreApplication::sendEvent(control, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) {
-        return false;
-    }
-    const QList<QAction*> actions = menu->actions();
-    const auto found = std::find_if(actions.begin(), actions.end(), [&words](QAction* a) {
-        return a->text().remove(u'&').startsWith(words);
-    });
-    const bool enabled = found != actions.end() && (*found)->isEnabled();
-    menu->close();
-    if (enabled) {
-        (*found)->trigger();
-    }
-    return enabled;
 }
 
 // What a screen reader is told of a control besides its name.
@@ -689,18 +664,7 @@ void WindowTest::resultsCopyable() {
     caption->setSelection(0, 0);
     QGuiApplication::clipboard()->clear();
     for (const char* words : {"Выделить всё", "Копировать"}) {
-        const QPoint at(caption->width() / 2, middle);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, caption->mapToGlobal(at));
-        QCoreApplication::sendEvent(caption, &event);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu != nullptr);
-        const QList<QAction*> actions = menu->actions();
-        const auto found = std::find_if(actions.begin(), actions.end(), [words](QAction* a) {
-            return a->text().remove(u'&').startsWith(QString::fromUtf8(words));
-        });
-        QVERIFY(found != actions.end());
-        (*found)->trigger();
-        menu->close();
+        QVERIFY2(triggerContextMenuItem(caption, QString::fromUtf8(words)), words);
     }
     QCOMPARE(QGuiApplication::clipboard()->text(), result);
 }
