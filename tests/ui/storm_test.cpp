@@ -140,6 +140,8 @@ private slots:
 
 private:
     void checkWindow(TForm1& form, const MessageBoxAnswerer& boxes, int sent);
+
+    const calc::test::FixedClock clock_{2024, 12, 14};
 };
 
 void StormTest::checkWindow(TForm1& form, const MessageBoxAnswerer& boxes, int sent) {
@@ -163,7 +165,7 @@ void StormTest::checkWindow(TForm1& form, const MessageBoxAnswerer& boxes, int s
     expected.results = {form.Label4->caption().toStdString(), form.Label8->caption().toStdString()};
     QString failure;
     try {
-        calc::calculate(expected, form.regionalSettings(), calc::test::FixedClock(2024, 12, 14));
+        calc::calculate(expected, form.regionalSettings(), clock_);
     } catch (const calc::Exception& e) {
         failure = QString::fromStdString(TApplication::withFullStop(e.what()));
     }
@@ -182,9 +184,8 @@ void StormTest::checkWindow(TForm1& form, const MessageBoxAnswerer& boxes, int s
 }
 
 void StormTest::keyboardStorm() {
-    const calc::test::FixedClock clock(2024, 12, 14);
     TestSettings settings;
-    TForm1 form(clock, settings.source());
+    TForm1 form(clock_, settings.source());
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
