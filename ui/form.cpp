@@ -39,13 +39,13 @@ QFont designFont() {
 
 TForm::TForm(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
     setFont(designFont());
+}
+
+void TForm::designLoaded() {
     // The design fixes its captions' colours (navy, purple, red) on the
     // light face of its time; on a dark desktop palette navy would sit on
     // near-black.
     setPalette(QPalette(QColor(0xF0, 0xF0, 0xF0)));
-}
-
-void TForm::designLoaded() {
     for (TLabel* label : findChildren<TLabel*>()) {
         label->fitCaption();
     }

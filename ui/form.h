@@ -29,9 +29,9 @@ public:
     TForm(QWidget* parent, Qt::WindowFlags flags);
 
 protected:
-    // The design's controls exist: each TLabel fits its caption (set as the
-    // design was read, past TLabel::setCaption), and Enter is taken from
-    // every control of the form.
+    // The design's controls exist: the form takes its light face, each
+    // TLabel fits its caption (set as the design was read, past
+    // TLabel::setCaption), and Enter is taken from every control of the form.
     void designLoaded();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
