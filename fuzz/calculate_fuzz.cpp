@@ -5,12 +5,17 @@
 // date fields read the same whatever the user's date format, so English
 // settings with the same decimal separator give the same captions.
 #include "fuzz_check.h"
+#include "test_support/captions.h"
 #include "test_support/string_form.h"
 
 namespace {
 
 using calc::Field;
 using calc::Result;
+using calc::test::isDifference;
+using calc::test::isDifferenceMessage;
+using calc::test::isShiftedDate;
+using calc::test::isShiftedDateMessage;
 
 struct Outcome {
     std::array<std::string, 2> results;
@@ -32,26 +37,6 @@ Outcome run(const std::array<std::string, 4>& fields, const calc::RegionalSettin
     return outcome;
 }
 
-bool isDigits(std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// "= N дней" with N a whole number of at most seven digits.
-bool isDifference(std::string_view s) {
-    constexpr std::string_view prefix = "= ", suffix = " дней";
-    if (!s.starts_with(prefix) || !s.ends_with(suffix)) return false;
-    std::string_view n = s.substr(prefix.size(), s.size() - prefix.size() - suffix.size());
-    if (n.starts_with('-')) n.remove_prefix(1);
-    return isDigits(n) && n.size() <= 7 && (n.size() == 1 || n[0] != '0');
-}
-
-// "= DD.MM.YYYY", the year with four or five digits.
-bool isShiftedDate(std::string_view s) {
-    return (s.size() == 12 || s.size() == 13) && s.starts_with("= ") && s[4] == '.' &&
-           s[7] == '.' && isDigits(s.substr(2, 2)) && isDigits(s.substr(5, 2)) &&
-           isDigits(s.substr(8));
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
@@ -70,14 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     const std::string& shifted = russian.results[1];
     const std::string context = "difference '" + difference + "', shifted '" + shifted + "'";
 
-    const bool firstRowFailed =
-        difference == "1 дата неверно записана!" || difference == "2 дата неверно записана!";
+    const bool firstRowFailed = isDifferenceMessage(difference);
     FUZZ_CHECK(firstRowFailed || isDifference(difference), input, context);
     if (firstRowFailed || !russian.failure.empty()) {
         FUZZ_CHECK(shifted == "=", input, context + ", " + russian.failure);
     }
-    FUZZ_CHECK(firstRowFailed || shifted == "Дата неверно записана!" ||
-                   shifted == "Приращение неверно записано!" || isShiftedDate(shifted) ||
+    FUZZ_CHECK(firstRowFailed || isShiftedDateMessage(shifted) || isShiftedDate(shifted) ||
                    !russian.failure.empty(),
                input, context);
 

@@ -3,7 +3,8 @@
 // core's commands, which read MaskEdit1..MaskEdit4 and write Label4 and
 // Label8 through the calc::CalculatorForm interface implemented here.
 // The controls and their properties come from Unit1.ui; the platform pieces
-// (TMaskEdit, TLabel, TApplication) give them the behaviour of the window.
+// (TForm, TMaskEdit, TLabel, TApplication) give them the behaviour of the
+// window, so that this unit holds the design and its handlers.
 // Beyond the design, without a control of their own: each date field and
 // result tells its date written out (or the difference in years, months and
 // weeks) as its tooltip and accessible description, and a date field picks
@@ -14,19 +15,17 @@
 // kept as they are.
 #pragma once
 
+#include "form.h"
 #include "ui_Unit1.h"
 
 #include "calc/calc.h"
-
-#include <QDate>
-#include <QWidget>
 
 #include <functional>
 #include <string>
 
 class TDatePopup;
 
-class TForm1 : public QWidget, public Ui::TForm1, public calc::CalculatorForm {
+class TForm1 : public TForm, public Ui::TForm1, public calc::CalculatorForm {
     Q_OBJECT
 
 public:
@@ -51,10 +50,7 @@ public:
     void Button2Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     TMaskEdit* edit(calc::Field field) const;
@@ -65,14 +61,10 @@ private:
     void openCalendar(TMaskEdit* field);
     // Today's date, from the window's clock, into a date field.
     void putToday(TMaskEdit* field);
-    void centreOnScreen();
-    void centreOnceFramed();
 
     const calc::Clock& clock_;
     SettingsSource readSettings_;
     calc::RegionalSettings settings_;
     TDatePopup* calendar_ = nullptr;  // made on first use, owned as a child
     TMaskEdit* calendarField_ = nullptr;    // the field the calendar is open for
-    bool shownBefore_ = false;
-    bool awaitingFrame_ = false;  // centred before the window manager framed it
 };

@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "application.h"
 #include "platform.h"
+#include "program_title.h"
 
 #include "calc/calc.h"
 
@@ -14,7 +15,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     TApplication application(argc, argv);
-    application.setTitle(QStringLiteral("Сутомер"));
+    application.setTitle(programTitle());
 
     const calc::SystemClock clock;
     TForm1 Form1(clock, calc::systemRegionalSettings);

@@ -191,6 +191,10 @@ void TMaskEdit::pasteDigits() {
     paste();
 }
 
+// A masked field's keys by kind: paste, Escape, a printable character (a
+// digit, or a separator and anything else), and the editing and moving keys
+// the mask handles itself. Every key ends the carried dot's memory; a digit
+// may set it again.
 void TMaskEdit::keyPressEvent(QKeyEvent* event) {
     if (!isMasked()) {
         QLineEdit::keyPressEvent(event);
@@ -203,12 +207,7 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (fieldText() != textAtFocusIn_) {
-            setFieldText(textAtFocusIn_);
-            event->accept();
-            return;
-        }
-        QLineEdit::keyPressEvent(event);
+        pressEscape(event);
         return;
     }
     const QString typed = event->text();
@@ -220,20 +219,37 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const QChar key = typed.at(0);
     event->accept();
-    if (isAsciiDigit(key)) {
-        const int from = hasSelectedText() ? selectionStart() : cursorPosition();
-        if (!hasSelectedText() && from >= maxLength()) {
-            reject();
-            return;
-        }
-        QLineEdit::keyPressEvent(event);
-        if (cursorPosition() > from + 1) {
-            carriedTo_ = cursorPosition();
-        }
+    if (isAsciiDigit(typed.at(0))) {
+        typeDigit(event);
+    } else {
+        typeOther(typed.at(0), carriedTo);
+    }
+}
+
+void TMaskEdit::pressEscape(QKeyEvent* event) {
+    if (fieldText() != textAtFocusIn_) {
+        setFieldText(textAtFocusIn_);
+        event->accept();
         return;
     }
+    // Nothing to put back: the key goes on to the window.
+    QLineEdit::keyPressEvent(event);
+}
+
+void TMaskEdit::typeDigit(QKeyEvent* event) {
+    const int from = hasSelectedText() ? selectionStart() : cursorPosition();
+    if (!hasSelectedText() && from >= maxLength()) {
+        reject();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+    if (cursorPosition() > from + 1) {
+        carriedTo_ = cursorPosition();
+    }
+}
+
+void TMaskEdit::typeOther(QChar key, int carriedTo) {
     // "14.12.2024" typed with its dots: the dot after "14" is the one the
     // cursor was just carried over, and changes nothing.
     const int at = cursorPosition();

@@ -74,11 +74,30 @@ private:
     // ends the part the cursor (or the selection's start) is in.
     bool jumpToNextPart(QChar key);
 
-    QString textAtFocusIn_;
-    // Whether the field has had the focus since it last got it from another
-    // control of its window; cleared as such a control takes the focus.
+    // The masked field's keys, by kind (keyPressEvent sorts them).
+    void pressEscape(QKeyEvent* event);
+    void typeDigit(QKeyEvent* event);
+    // Any other printable character: a separator that ends the cursor's
+    // part jumps, unless it is the one the last key carried the cursor over
+    // (`carriedTo`); anything else is refused.
+    void typeOther(QChar key, int carriedTo);
+
+    // What the field remembers between events, and what changes it:
+    // - entered_: whether an entry is under way. Set as the field gets the
+    //   focus; cleared as another control of the window gets it (not a
+    //   caption, a popup, a message box or another window, which have the
+    //   keyboard only for a while).
+    // - textAtFocusIn_, the restore point: taken as the field gets the focus
+    //   with no entry under way, so it is the text of the entry's start.
+    //   Escape puts it back when the text differs; otherwise Escape goes on
+    //   to the window.
+    // - carriedTo_: where the last key, a digit, carried the cursor past a
+    //   separator, or -1. The next key forgets it (using it first if that key
+    //   is the same separator, which then changes nothing); a mouse press or
+    //   the focus coming in forgets it too.
+    // A paste, drop or middle-button paste that brings no digit is refused
+    // with a beep in every state, and changes none of them.
     bool entered_ = false;
-    // Where the last key, a digit, carried the cursor past a separator; -1
-    // when it did not. Holds for the next key only.
+    QString textAtFocusIn_;
     int carriedTo_ = -1;
 };

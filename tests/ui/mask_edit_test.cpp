@@ -3,9 +3,12 @@
 // select-all on Tab, Escape, beeps), each against the mask the window uses.
 #include "mask_edit.h"
 
+#include "window_test_support/context_menu.h"
+#include "window_test_support/message_boxes.h"
+
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
+#include <QMenu>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -14,10 +17,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTestEventList>
-#include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -345,19 +346,13 @@ void MaskEditTest::escapeAfterTheKeyboardWasAway() {
     QCOMPARE(edit_->fieldText(), QStringLiteral("01.01.2024"));
 
     if (away == u"context menu") {
-        const QPoint at(edit_->width() / 2, edit_->height() / 2);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit_->mapToGlobal(at));
-        QCoreApplication::sendEvent(edit_, &event);
-        QWidget* menu = QApplication::activePopupWidget();
+        QMenu* menu = openContextMenu(edit_);
         QVERIFY(menu != nullptr);
         menu->close();
     } else if (away == u"message box") {
-        QTimer::singleShot(0, edit_, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                box->accept();
-            }
-        });
+        const MessageBoxAnswerer boxes;
         QMessageBox::information(window_.get(), QStringLiteral("Сутомер"), QStringLiteral("!"));
+        QCOMPARE(boxes.shown().size(), 1);
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     } else if (away == u"another window") {
@@ -469,20 +464,9 @@ void MaskEditTest::pasteWithoutADigitRefused() {
     } else if (way == u"Shift+Insert") {
         QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
     } else if (way == u"menu") {
-        const QPoint at(field->width() / 2, field->height() / 2);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
-        QCoreApplication::sendEvent(field, &event);
-        QWidget* menu = QApplication::activePopupWidget();
-        QVERIFY(menu != nullptr);
-        const QList<QAction*> actions = menu->actions();
         // In the toolkit's words, whatever language it speaks here.
-        const QString words = QCoreApplication::translate("QLineEdit", "&Paste");
-        const auto paste = std::find_if(actions.begin(), actions.end(), [&words](QAction* action) {
-            return action->text().section(u'\t', 0, 0) == words;
-        });
-        QVERIFY(paste != actions.end());
-        menu->close();
-        (*paste)->trigger();
+        const QString words = QCoreApplication::translate("QLineEdit", "&Paste").remove(u'&');
+        QVERIFY(triggerContextMenuItem(field, words));
     } else {
         QMimeData data;
         data.setText(text);

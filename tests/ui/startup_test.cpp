@@ -2,14 +2,14 @@
 // failure that leaves an event handler, and the check for a display made
 // before the application object exists.
 #include "application.h"
-#include "platform.h"
 #include "main_icon.h"
+#include "platform.h"
 
 #include "calc/calc.h"
+#include "test_main.h"
+#include "window_test_support/message_boxes.h"
 
 #include <QImage>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -77,7 +77,7 @@ class StartupTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void titleNamesWindows();
+    void titleNamesMessageBoxes();
     void iconIs32By32In16ColoursWithTransparency();
     void fullStop_data();
     void fullStop();
@@ -88,12 +88,21 @@ private slots:
     void missingDisplay();
 };
 
-void StartupTest::titleNamesWindows() {
+// The application as the program's entry makes it: titled "Сутомер", which
+// captions the message boxes, and a change of title captions the next one.
+void StartupTest::titleNamesMessageBoxes() {
     auto* application = qobject_cast<TApplication*>(qApp);
     QVERIFY(application != nullptr);
-    application->setTitle(QStringLiteral("Сутомер"));
-    QCOMPARE(application->title(), QStringLiteral("Сутомер"));
     QVERIFY(!QApplication::windowIcon().isNull());
+    MessageBoxAnswerer boxes;
+    application->showFailure("Ошибка");
+    application->setTitle(QStringLiteral("Другое"));
+    application->showFailure("Ошибка");
+    application->setTitle(programTitle());
+
+    QCOMPARE(boxes.shown().size(), 2);
+    QCOMPARE(boxes.shown().at(0).title, QStringLiteral("Сутомер"));
+    QCOMPARE(boxes.shown().at(1).title, QStringLiteral("Другое"));
 }
 
 void StartupTest::iconIs32By32In16ColoursWithTransparency() {
@@ -147,35 +156,20 @@ void StartupTest::failureLeavingHandlerIsShownAndProgramGoesOn_data() {
 
 void StartupTest::failureLeavingHandlerIsShownAndProgramGoesOn() {
     QFETCH(bool, asHandler);
-    auto* application = qobject_cast<TApplication*>(qApp);
-    QVERIFY(application != nullptr);
-    application->setTitle(QStringLiteral("Сутомер"));
-
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    qsizetype buttons = 0;
-    QTimer::singleShot(0, application, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box != nullptr);
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        buttons = box->buttons().size();
-        box->button(QMessageBox::Ok)->click();
-    });
-
+    MessageBoxAnswerer boxes;
     FailingObject failing(asHandler);
     QEvent event(QEvent::User);
     QCOMPARE(QCoreApplication::sendEvent(&failing, &event), asHandler);
-    QCOMPARE(title, QStringLiteral("Сутомер"));
-    QCOMPARE(text, QStringLiteral("Arithmetic overflow."));
-    QCOMPARE(icon, QMessageBox::Critical);
-    QCOMPARE(buttons, 1);
+    QCOMPARE(boxes.shown().size(), 1);
+    const ShownBox shown = boxes.shown().first();
+    QCOMPARE(shown.title, QStringLiteral("Сутомер"));
+    QCOMPARE(shown.text, QStringLiteral("Arithmetic overflow."));
+    QCOMPARE(shown.icon, QMessageBox::Critical);
+    QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 
     // Posted events still flow afterwards.
     bool delivered = false;
-    QTimer::singleShot(0, application, [&] { delivered = true; });
+    QTimer::singleShot(0, qApp, [&] { delivered = true; });
     QCoreApplication::processEvents();
     QVERIFY(delivered);
 }
@@ -237,11 +231,6 @@ void StartupTest::missingDisplay() {
 #endif
 }
 
-int main(int argc, char* argv[]) {
-    TApplication application(argc, argv);
-    StartupTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char* argv[]) { return runWindowTest<StartupTest>(argc, argv); }
 
 #include "startup_test.moc"

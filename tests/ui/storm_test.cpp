@@ -9,49 +9,25 @@
 #include "Unit1.h"
 #include "application.h"
 
+#include "test_support/captions.h"
 #include "test_support/fixed_clock.h"
-#include "test_support/settings.h"
 #include "test_support/string_form.h"
 #include "test_main.h"
+#include "window_test_support/message_boxes.h"
+#include "window_test_support/test_settings.h"
 
 #include <QClipboard>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdint>
 #include <random>
+#include <string>
 
 namespace {
 
 constexpr int kEvents = 20000;
 constexpr int kBatch = 200;
-
-// Answers every modal message box as soon as it shows, keeping what it said.
-class BoxAnswerer : public QObject {
-public:
-    QStringList texts;  // "<caption>|<text>" of each box answered
-
-    BoxAnswerer() {
-        timer_.setInterval(1);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                texts.append(box->windowTitle() + u'|' + box->text());
-                box->button(QMessageBox::Ok)->click();
-            } else if (modal != nullptr) {
-                texts.append(QStringLiteral("unexpected modal ") + modal->metaObject()->className());
-                modal->close();
-            }
-        });
-        timer_.start();
-    }
-
-private:
-    QTimer timer_;
-};
 
 // The storm's random choices; std::mt19937 gives the same numbers everywhere.
 class Dice {
@@ -143,16 +119,15 @@ bool isDateField(const QString& text) {
     return form.match(text).hasMatch();
 }
 
+// What a result label may hold between two calculations.
 bool isDifferenceCaption(const QString& caption) {
-    static const QRegularExpression result(QStringLiteral("^= -?[0-9]{1,7} дней$"));
-    return caption == u"=" || caption == u"1 дата неверно записана!" ||
-           caption == u"2 дата неверно записана!" || result.match(caption).hasMatch();
+    const std::string text = caption.toStdString();
+    return text == "=" || calc::test::isDifference(text) || calc::test::isDifferenceMessage(text);
 }
 
 bool isShiftedDateCaption(const QString& caption) {
-    static const QRegularExpression result(QStringLiteral("^= [0-9]{2}\\.[0-9]{2}\\.[0-9]{4,5}$"));
-    return caption == u"=" || caption == u"Дата неверно записана!" ||
-           caption == u"Приращение неверно записано!" || result.match(caption).hasMatch();
+    const std::string text = caption.toStdString();
+    return text == "=" || calc::test::isShiftedDate(text) || calc::test::isShiftedDateMessage(text);
 }
 
 }  // namespace
@@ -164,10 +139,12 @@ private slots:
     void keyboardStorm();
 
 private:
-    void checkWindow(TForm1& form, BoxAnswerer& boxes, int sent);
+    void checkWindow(TForm1& form, const MessageBoxAnswerer& boxes, int sent);
+
+    const calc::test::FixedClock clock_{2024, 12, 14};
 };
 
-void StormTest::checkWindow(TForm1& form, BoxAnswerer& boxes, int sent) {
+void StormTest::checkWindow(TForm1& form, const MessageBoxAnswerer& boxes, int sent) {
     const QString where = QStringLiteral(" after %1 keys").arg(sent);
     for (TMaskEdit* field : {form.MaskEdit1, form.MaskEdit2, form.MaskEdit3}) {
         QVERIFY2(isDateField(field->fieldText()),
@@ -188,30 +165,31 @@ void StormTest::checkWindow(TForm1& form, BoxAnswerer& boxes, int sent) {
     expected.results = {form.Label4->caption().toStdString(), form.Label8->caption().toStdString()};
     QString failure;
     try {
-        calc::calculate(expected, form.regionalSettings(), calc::test::FixedClock(2024, 12, 14));
+        calc::calculate(expected, form.regionalSettings(), clock_);
     } catch (const calc::Exception& e) {
-        failure = QStringLiteral("Сутомер|") +
-                  QString::fromStdString(TApplication::withFullStop(e.what()));
+        failure = QString::fromStdString(TApplication::withFullStop(e.what()));
     }
-    const qsizetype boxesBefore = boxes.texts.size();
+    const qsizetype boxesBefore = boxes.shown().size();
     QTest::keyClick(form.MaskEdit1, Qt::Key_Return);
     QCOMPARE(form.Label4->caption().toStdString(), expected.results[0]);
     QCOMPARE(form.Label8->caption().toStdString(), expected.results[1]);
     if (failure.isEmpty()) {
-        QCOMPARE(boxes.texts.size(), boxesBefore);
+        QCOMPARE(boxes.shown().size(), boxesBefore);
     } else {
-        QCOMPARE(boxes.texts.size(), boxesBefore + 1);
-        QCOMPARE(boxes.texts.last(), failure);
+        QCOMPARE(boxes.shown().size(), boxesBefore + 1);
+        QCOMPARE(boxes.shown().last().title, QStringLiteral("Сутомер"));
+        QCOMPARE(boxes.shown().last().text, failure);
     }
+    QVERIFY2(boxes.unexpected().isEmpty(), qPrintable(boxes.unexpected().join(u' ') + where));
 }
 
 void StormTest::keyboardStorm() {
-    const calc::test::FixedClock clock(2024, 12, 14);
-    TForm1 form(clock, [] { return calc::test::russianSettings(); });
+    TestSettings settings;
+    TForm1 form(clock_, settings.source());
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    BoxAnswerer boxes;
+    MessageBoxAnswerer boxes;
 
     Dice dice(20241214);
     int sent = 0;
@@ -226,13 +204,13 @@ void StormTest::keyboardStorm() {
         if (QTest::currentTestFailed()) return;
     }
     // The fixed seed reaches the uncaught failure: dates beyond the writer.
-    QVERIFY2(!boxes.texts.isEmpty(), "no message box appeared during the storm");
-    for (const QString& text : boxes.texts) {
-        QVERIFY2(text == u"Сутомер|Invalid floating point operation." ||
-                     text == u"Сутомер|Arithmetic overflow.",
-                 qPrintable(text));
+    QVERIFY2(!boxes.shown().isEmpty(), "no message box appeared during the storm");
+    for (const ShownBox& box : boxes.shown()) {
+        QVERIFY2(box.title == u"Сутомер" && (box.text == u"Invalid floating point operation." ||
+                                              box.text == u"Arithmetic overflow."),
+                 qPrintable(box.title + u'|' + box.text));
     }
-    qInfo("%d keys, %lld message boxes answered", sent, static_cast<long long>(boxes.texts.size()));
+    qInfo("%d keys, %lld message boxes answered", sent, static_cast<long long>(boxes.shown().size()));
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<StormTest>(argc, argv); }

@@ -8,11 +8,13 @@
 #include "test_support/fixed_clock.h"
 #include "test_support/settings.h"
 #include "test_main.h"
+#include "window_test_support/context_menu.h"
+#include "window_test_support/message_boxes.h"
+#include "window_test_support/test_settings.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
@@ -25,7 +27,6 @@
 #include <QTestEventList>
 #include <QTextCharFormat>
 #include <QToolButton>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -80,46 +81,21 @@ QPalette darkDesktopPalette() {
     return dark;
 }
 
-// The words of the context menu a control opens for a right click, without
-// accelerator marks and shortcuts; the menu is closed again.
+// The words of the context menu a control opens for a right click; the
+// menu is closed again.
 QStringList contextMenuWords(QWidget* control) {
-    const QPoint at(control->width() / 2, control->height() / 2);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
-    QCoreApplication::sendEvent(control, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = openContextMenu(control);
     if (menu == nullptr) {
         return {};
     }
     QStringList words;
     for (const QAction* action : menu->actions()) {
         if (!action->isSeparator()) {
-            words.append(action->text().section(u'\t', 0, 0).remove(u'&'));
+            words.append(actionWords(action));
         }
     }
     menu->close();
     return words;
-}
-
-// The action of a control's context menu whose words start with `words`,
-// triggered; the menu is closed again. False when there is none.
-bool triggerContextMenuItem(QWidget* control, const QString& words) {
-    const QPoint at(control->width() / 2, control->height() / 2);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
-    QCoreApplication::sendEvent(control, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) {
-        return false;
-    }
-    const QList<QAction*> actions = menu->actions();
-    const auto found = std::find_if(actions.begin(), actions.end(), [&words](QAction* a) {
-        return a->text().remove(u'&').startsWith(words);
-    });
-    const bool enabled = found != actions.end() && (*found)->isEnabled();
-    menu->close();
-    if (enabled) {
-        (*found)->trigger();
-    }
-    return enabled;
 }
 
 // What a screen reader is told of a control besides its name.
@@ -128,30 +104,13 @@ QString accessibleDescription(QWidget* control) {
     return accessible != nullptr ? accessible->text(QAccessible::Description) : QStringLiteral("?");
 }
 
-// What a message box showed before the test pressed its OK button.
-struct ShownBox {
-    int count = 0;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QList<QAbstractButton*> buttons;
-};
-
-// Watches for the next modal message box and presses its OK button.
-void answerNextMessageBox(ShownBox& shown) {
-    QTimer::singleShot(0, qApp, [&shown] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            answerNextMessageBox(shown);  // not open yet
-            return;
-        }
-        ++shown.count;
-        shown.title = box->windowTitle();
-        shown.text = box->text();
-        shown.icon = box->icon();
-        shown.buttons = box->buttons();
-        box->button(QMessageBox::Ok)->click();
-    });
+// The box that shows an uncaught failure: the program's title, a stop
+// icon, the message with its full stop, and one OK button.
+void checkFailureBox(const ShownBox& shown, const QString& text) {
+    QCOMPARE(shown.title, QStringLiteral("Сутомер"));
+    QCOMPARE(shown.text, text);
+    QCOMPARE(shown.icon, QMessageBox::Critical);
+    QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
 }  // namespace
@@ -179,6 +138,7 @@ private slots:
     void longPastedIncrementKeptAndRefused();
     void labelFitsCaptionWithLeftEdgeFixed_data();
     void labelFitsCaptionWithLeftEdgeFixed();
+    void labelPaintsItsOwnBackground();
     void uncaughtFailureShowsMessageBoxAndGoesOn();
     void failureWhileCreatingIsShownAndWindowGoesOn();
     void zeroReferenceWithReadableFirstRow();
@@ -214,18 +174,13 @@ private:
     void focus(QWidget* control);
 
     calc::test::FixedClock clock_{calc::LocalTime{2024, 12, 14, 12, 0, 0, 0}};
-    calc::RegionalSettings settings_ = calc::test::russianSettings();
-    int settingsReads_ = 0;
+    TestSettings settings_;
     std::unique_ptr<TForm1> form_;
 };
 
 void WindowTest::init() {
-    settings_ = calc::test::russianSettings();
-    settingsReads_ = 0;
-    form_ = std::make_unique<TForm1>(clock_, [this] {
-        ++settingsReads_;
-        return settings_;
-    });
+    settings_ = TestSettings();
+    form_ = std::make_unique<TForm1>(clock_, settings_.source());
     form_->show();
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -253,7 +208,7 @@ void WindowTest::startState() {
     QCOMPARE(form_->Label4->caption(), QStringLiteral("="));
     QCOMPARE(form_->Label8->caption(), QStringLiteral("="));
     QCOMPARE(QApplication::focusWidget(), form_->Button1);
-    QCOMPARE(settingsReads_, 1);
+    QCOMPARE(settings_.reads(), 1);
 }
 
 void WindowTest::windowFrame() {
@@ -507,21 +462,38 @@ void WindowTest::labelFitsCaptionWithLeftEdgeFixed() {
                             .arg(label->width())
                             .arg(advance)));
     QCOMPARE(label->x() + label->width() > form_->width(), pastTheEdge);
-    QVERIFY(label->autoFillBackground());
+}
+
+// A caption is opaque: drawn on a face of its own colour, nothing of the
+// window's face shows through around its text.
+void WindowTest::labelPaintsItsOwnBackground() {
+    form_->Button1->click();
+    TLabel* label = form_->Label4;
+    QCOMPARE(label->caption(), QStringLiteral("= 0 дней"));
+    const QColor face = form_->palette().color(QPalette::Window);
+    QPalette own = label->palette();
+    own.setColor(QPalette::Window, Qt::yellow);
+    label->setPalette(own);
+
+    const QImage picture = form_->grab(label->geometry()).toImage();
+    QCOMPARE(picture.pixelColor(0, 0), QColor(Qt::yellow));
+    QCOMPARE(picture.pixelColor(picture.width() - 1, picture.height() - 1), QColor(Qt::yellow));
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            QVERIFY2(picture.pixelColor(x, y) != face,
+                     qPrintable(QStringLiteral("the window's face at %1, %2").arg(x).arg(y)));
+        }
+    }
 }
 
 void WindowTest::uncaughtFailureShowsMessageBoxAndGoesOn() {
     form_->MaskEdit1->setFieldText(QStringLiteral("14.01.2025"));
     form_->MaskEdit4->setFieldText(QStringLiteral("1e12"));
-    ShownBox shown;
-    answerNextMessageBox(shown);
+    MessageBoxAnswerer boxes;
     pressKey(Qt::Key_Return);
 
-    QCOMPARE(shown.count, 1);
-    QCOMPARE(shown.title, QStringLiteral("Сутомер"));
-    QCOMPARE(shown.text, QStringLiteral("Invalid floating point operation."));
-    QCOMPARE(shown.icon, QMessageBox::Critical);
-    QCOMPARE(shown.buttons.size(), 1);
+    QCOMPARE(boxes.shown().size(), 1);
+    checkFailureBox(boxes.shown().first(), QStringLiteral("Invalid floating point operation."));
     // The difference was written before the failure; the shift row was not.
     QCOMPARE(form_->Label4->caption(), QStringLiteral("= 31 дней"));
     QCOMPARE(form_->Label8->caption(), QStringLiteral("="));
@@ -533,10 +505,10 @@ void WindowTest::uncaughtFailureShowsMessageBoxAndGoesOn() {
     form_->MaskEdit4->setFieldText(QStringLiteral("1"));
     pressKey(Qt::Key_Return);
     QCOMPARE(form_->Label8->caption(), QStringLiteral("= 15.12.2024"));
-    answerNextMessageBox(shown);
     form_->MaskEdit4->setFieldText(QStringLiteral("-1e12"));
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QCOMPARE(shown.count, 2);
+    QCOMPARE(boxes.shown().size(), 2);
+    QVERIFY(boxes.unexpected().isEmpty());
     QVERIFY(form_->isVisible());
 }
 
@@ -545,14 +517,11 @@ void WindowTest::uncaughtFailureShowsMessageBoxAndGoesOn() {
 // on as far as FormCreate filled it.
 void WindowTest::failureWhileCreatingIsShownAndWindowGoesOn() {
     const calc::test::FixedClock beyond(10000, 1, 1);
-    ShownBox shown;
-    answerNextMessageBox(shown);
-    TForm1 window(beyond, [this] { return settings_; });
+    MessageBoxAnswerer boxes;
+    TForm1 window(beyond, settings_.source());
 
-    QCOMPARE(shown.count, 1);
-    QCOMPARE(shown.title, QStringLiteral("Сутомер"));
-    QCOMPARE(shown.text, QStringLiteral("Invalid argument to date encode."));
-    QCOMPARE(shown.icon, QMessageBox::Critical);
+    QCOMPARE(boxes.shown().size(), 1);
+    checkFailureBox(boxes.shown().first(), QStringLiteral("Invalid argument to date encode."));
     QCOMPARE(window.windowTitle(), QStringLiteral("Сутомер"));
     QCOMPARE(window.MaskEdit1->fieldText(), QStringLiteral("  .  .    "));
     QCOMPARE(window.MaskEdit3->fieldText(), QStringLiteral("  .  .    "));
@@ -594,11 +563,10 @@ void WindowTest::settingsReadAgainOnLocaleChange() {
 
     // The user switches to English settings; Qt announces it to the
     // application, which passes it on to every window.
-    settings_ = calc::test::englishSettings();
+    settings_.change(calc::test::englishSettings());
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
-    QCOMPARE(settingsReads_, 2);
-    QCOMPARE(form_->regionalSettings().decimalSeparator, '.');
+    QCOMPARE(settings_.reads(), 2);
 
     form_->Button1->click();
     QCOMPARE(form_->Label8->caption(), QStringLiteral("Приращение неверно записано!"));
@@ -696,18 +664,7 @@ void WindowTest::resultsCopyable() {
     caption->setSelection(0, 0);
     QGuiApplication::clipboard()->clear();
     for (const char* words : {"Выделить всё", "Копировать"}) {
-        const QPoint at(caption->width() / 2, middle);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, caption->mapToGlobal(at));
-        QCoreApplication::sendEvent(caption, &event);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu != nullptr);
-        const QList<QAction*> actions = menu->actions();
-        const auto found = std::find_if(actions.begin(), actions.end(), [words](QAction* a) {
-            return a->text().remove(u'&').startsWith(QString::fromUtf8(words));
-        });
-        QVERIFY(found != actions.end());
-        (*found)->trigger();
-        menu->close();
+        QVERIFY2(triggerContextMenuItem(caption, QString::fromUtf8(words)), words);
     }
     QCOMPARE(QGuiApplication::clipboard()->text(), result);
 }
@@ -721,7 +678,7 @@ void WindowTest::designFontsAndTheirStandIn() {
         QSKIP("the design's own font is installed here");
     }
     const QFont before = QApplication::font();
-    const TForm1 other(clock_, [this] { return settings_; });
+    const TForm1 other(clock_, settings_.source());
     QCOMPARE(QApplication::font(), before);
 
     QCOMPARE(QFontInfo(other.Button2->font()).family(), QStringLiteral("Liberation Sans"));
@@ -774,7 +731,7 @@ void WindowTest::captionsReadableOnAnyPalette() {
     QFETCH(QPalette, desktop);
     const QPalette before = QApplication::palette();
     QApplication::setPalette(desktop);
-    TForm1 window(clock_, [this] { return settings_; });
+    TForm1 window(clock_, settings_.source());
     window.Button1->click();  // results in both result labels
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -894,12 +851,9 @@ void WindowTest::resultsDescribed() {
     for (qsizetype i = 0; i < edits.size(); ++i) {
         edits.at(i)->setFieldText(fields.at(i));
     }
-    ShownBox shown;
-    if (messageBox) {
-        answerNextMessageBox(shown);
-    }
+    MessageBoxAnswerer boxes;
     QTest::mouseClick(form_->Button1, Qt::LeftButton);  // a dispatch, for the message box
-    QCOMPARE(shown.count, messageBox ? 1 : 0);
+    QCOMPARE(boxes.shown().size(), messageBox ? 1 : 0);
     QCOMPARE(form_->Label4->toolTip(), difference);
     QCOMPARE(accessibleDescription(form_->Label4), difference);
     QCOMPARE(form_->Label8->toolTip(), shifted);

@@ -1,0 +1,42 @@
+#include "message_boxes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+
+MessageBoxAnswerer::MessageBoxAnswerer() { QCoreApplication::instance()->installEventFilter(this); }
+
+MessageBoxAnswerer::~MessageBoxAnswerer() {
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool MessageBoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() && widget->isModal()) {
+            // A modal window is shown just before its event loop starts;
+            // the answer waits for that loop, as a user's click would.
+            QMetaObject::invokeMethod(
+                this, [this, modal = QPointer<QWidget>(widget)] { answer(modal); },
+                Qt::QueuedConnection);
+        }
+    }
+    return false;
+}
+
+void MessageBoxAnswerer::answer(QWidget* modal) {
+    if (modal == nullptr || !modal->isVisible()) {
+        return;
+    }
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QAbstractButton* ok = box != nullptr ? box->button(QMessageBox::Ok) : nullptr;
+    if (ok == nullptr) {
+        unexpected_.append(QString::fromLatin1(modal->metaObject()->className()));
+        modal->close();
+        return;
+    }
+    shown_.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+    ok->click();
+}
