@@ -17,6 +17,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setWindowIcon(mainIcon());
     // Debian's qt6-translations-l10n, or on Windows the program's own copy;
     // without it the toolkit speaks English.
+    passOnRegionalSettingsChanges(*this);
     if (toolkitWords_.load(QStringLiteral("qtbase_ru"), toolkitTranslationsPath())) {
         installTranslator(&toolkitWords_);
     }

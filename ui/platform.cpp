@@ -8,6 +8,35 @@
 #include <cstdlib>
 #include <string_view>
 
+#ifdef Q_OS_WIN
+#include <QAbstractNativeEventFilter>
+#include <QEvent>
+#include <QWidget>
+
+#include <cwchar>
+
+#include <windows.h>
+
+namespace {
+
+class RegionalSettingsRelay : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        const auto* msg = static_cast<const MSG*>(message);
+        if (type == "windows_generic_MSG" && msg->message == WM_SETTINGCHANGE && msg->lParam != 0 &&
+            std::wcscmp(reinterpret_cast<const wchar_t*>(msg->lParam), L"intl") == 0) {
+            if (QWidget* window = QWidget::find(reinterpret_cast<WId>(msg->hwnd))) {
+                QEvent change(QEvent::LocaleChange);
+                QCoreApplication::sendEvent(window, &change);
+            }
+        }
+        return false;  // the toolkit handles the message as it would
+    }
+};
+
+}  // namespace
+#endif
+
 std::optional<std::string> missingDisplayMessage(int argc, char** argv) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
     for (int i = 1; i < argc; ++i) {
@@ -41,6 +70,15 @@ QString toolkitTranslationsPath() {
     return QStringLiteral(":/translations");
 #else
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
+void passOnRegionalSettingsChanges(QCoreApplication& application) {
+#ifdef Q_OS_WIN
+    static RegionalSettingsRelay relay;
+    application.installNativeEventFilter(&relay);
+#else
+    (void)application;
 #endif
 }
 

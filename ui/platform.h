@@ -4,9 +4,12 @@
 //     always has one;
 //   - the toolkit's Russian words come from the system's Qt on Linux, from
 //     the program's own resources on Windows, where it is a single file;
+//   - Windows announces a change of the regional settings in a message of
+//     its own, which the windows must hear of as they do on Linux;
 //   - on Wayland the program ends without the toolkit's teardown.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -22,6 +25,12 @@ std::optional<std::string> missingDisplayMessage(int argc, char** argv);
 
 // The folder that holds the toolkit's translations (qtbase_ru.qm).
 QString toolkitTranslationsPath();
+
+// Windows announces a change of the user's regional settings with
+// WM_SETTINGCHANGE for "intl", which Qt 6.4 does not pass on to the widgets;
+// this passes it on to the window that got it as the LocaleChange event that
+// every window gets from the toolkit on Linux. Does nothing elsewhere.
+void passOnRegionalSettingsChanges(QCoreApplication& application);
 
 // Called with the exit status once the event loop has returned. Qt 6.4's
 // Wayland platform can hang while it tears down its connection, in about one

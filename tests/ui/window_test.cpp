@@ -34,6 +34,10 @@
 #include <map>
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 const QString kToday = QStringLiteral("14.12.2024");
@@ -561,11 +565,17 @@ void WindowTest::settingsReadAgainOnLocaleChange() {
     form_->Button1->click();
     QCOMPARE(form_->Label8->caption(), QStringLiteral("= 15.12.2024"));
 
-    // The user switches to English settings; Qt announces it to the
-    // application, which passes it on to every window.
+    // The user switches to English settings, and the system announces it:
+    // on Linux Qt tells the application, which passes it on to every window;
+    // Windows tells each window in a message of its own.
     settings_.change(calc::test::englishSettings());
+#ifdef Q_OS_WIN
+    SendMessageW(reinterpret_cast<HWND>(form_->winId()), WM_SETTINGCHANGE, 0,
+                 reinterpret_cast<LPARAM>(L"intl"));
+#else
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
+#endif
     QCOMPARE(settings_.reads(), 2);
 
     form_->Button1->click();
