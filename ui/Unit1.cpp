@@ -5,7 +5,6 @@
 
 #include "calc/calendar.h"
 
-#include <QAction>
 #include <QDate>
 #include <QGuiApplication>
 
@@ -39,18 +38,10 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
     designLoaded();
     for (TMaskEdit* field : {MaskEdit1, MaskEdit2, MaskEdit3}) {
         connect(field, &QLineEdit::textChanged, this, [this, field] { describeDateField(field); });
-        // The field's own keys, shown beside the words in its context menu.
-        auto* calendar = new QAction(QStringLiteral("Календарь…"), field);
-        calendar->setShortcuts({QKeySequence(Qt::Key_F4), QKeySequence(Qt::ALT | Qt::Key_Down)});
-        calendar->setShortcutContext(Qt::WidgetShortcut);
-        connect(calendar, &QAction::triggered, this,
+        connect(field, &TMaskEdit::calendarAsked, this,
                 [this, field] { TApplication::runHandler([this, field] { openCalendar(field); }); });
-        auto* today = new QAction(QStringLiteral("Сегодня"), field);
-        today->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Semicolon));
-        today->setShortcutContext(Qt::WidgetShortcut);
-        connect(today, &QAction::triggered, this,
+        connect(field, &TMaskEdit::todayAsked, this,
                 [this, field] { TApplication::runHandler([this, field] { putToday(field); }); });
-        field->addActions({calendar, today});
     }
     connect(Button1, &QPushButton::clicked, this,
             [this] { TApplication::runHandler([this] { Button1Click(); }); });

@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -191,6 +192,14 @@ void TMaskEdit::pasteDigits() {
     paste();
 }
 
+namespace {
+
+// A date field's own keys: the calendar, today's date.
+const QKeyCombination calendarKeys[] = {Qt::Key_F4, Qt::ALT | Qt::Key_Down};
+const QKeyCombination todayKey = Qt::CTRL | Qt::Key_Semicolon;
+
+}  // namespace
+
 // A masked field's keys by kind: paste, Escape, a printable character (a
 // digit, or a separator and anything else), and the editing and moving keys
 // the mask handles itself. Every key ends the carried dot's memory; a digit
@@ -201,6 +210,17 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const int carriedTo = std::exchange(carriedTo_, -1);
+    const QKeyCombination key(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key()));
+    if (key == calendarKeys[0] || key == calendarKeys[1]) {
+        event->accept();
+        emit calendarAsked();
+        return;
+    }
+    if (key == todayKey) {
+        event->accept();
+        emit todayAsked();
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         event->accept();
         pasteDigits();
@@ -300,9 +320,14 @@ void TMaskEdit::contextMenuEvent(QContextMenuEvent* event) {
             connect(action, &QAction::triggered, this, &TMaskEdit::pasteDigits);
         }
     }
-    if (!actions().isEmpty()) {
+    if (isMasked()) {
         menu->addSeparator();
-        menu->addActions(actions());
+        QAction* calendar = menu->addAction(QStringLiteral("Календарь…"));
+        calendar->setShortcuts({calendarKeys[0], calendarKeys[1]});
+        connect(calendar, &QAction::triggered, this, &TMaskEdit::calendarAsked);
+        QAction* today = menu->addAction(QStringLiteral("Сегодня"));
+        today->setShortcut(todayKey);
+        connect(today, &QAction::triggered, this, &TMaskEdit::todayAsked);
     }
     menu->popup(event->globalPos());
     event->accept();

@@ -50,6 +50,12 @@ public:
 signals:
     // A key the field refused; it has beeped and changed nothing.
     void keyRejected();
+    // A date field's own requests, by key or from its context menu: a
+    // calendar to pick the date from (F4, Alt+Down), today's date (Ctrl+;).
+    // Made with the menu, not with the field, so that they cost the
+    // program's start nothing.
+    void calendarAsked();
+    void todayAsked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1051,9 +1051,12 @@ void WindowTest::todayKeyAndMenuItems() {
     QVERIFY(!triggerContextMenuItem(form_->MaskEdit4, QStringLiteral("Сегодня")));
 
     QMap<QString, QString> keys;
-    for (const QAction* action : field->actions()) {
+    QMenu* menu = openContextMenu(field);
+    QVERIFY(menu != nullptr);
+    for (const QAction* action : menu->actions()) {
         keys[action->text()] = action->shortcut().toString(QKeySequence::PortableText);
     }
+    menu->close();
     QCOMPARE(keys.value(QStringLiteral("Календарь…")), QStringLiteral("F4"));
     QCOMPARE(keys.value(QStringLiteral("Сегодня")), QStringLiteral("Ctrl+;"));
 }
