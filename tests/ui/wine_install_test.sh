@@ -21,6 +21,10 @@ x11_window=$3
 name='Сутомер'
 source "$(dirname "$0")/wine_test.sh"
 
+# Wine stores Windows file names in the Unix file system in the locale's
+# encoding: UTF-8 here, whatever the caller's, so that the Cyrillic folder
+# and shortcut keep their names (with no locale they would not).
+export LC_ALL=C.UTF-8
 WINEPREFIX=$(mktemp -d)
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
