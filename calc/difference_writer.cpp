@@ -13,37 +13,63 @@ namespace russian = detail::russian;
 
 // The words of a difference, laid out in place and made a string once: the
 // Calculate command writes one on every run. Its longest text, five counts
-// of at most 20 digits with their nouns (at most 14 bytes), two minus signs
+// of at most 20 digits, each with its sign and its noun (at most 14 bytes),
 // and the separator, is under 200 bytes.
 class Words {
 public:
-    void add(std::string_view text) {
-        std::copy(text.begin(), text.end(), buffer_ + size_);
-        size_ += text.size();
+    // `sign` goes before every count: a negative difference reads one way
+    // only when each of its numbers says it ("-4 недели -1 день").
+    explicit Words(std::string_view sign) : sign_(sign) {}
+
+    // Opens a part, after the parts before it.
+    void startPart() {
+        if (size_ != 0) add(russian::kPartsSeparator);
+        partStart_ = size_;
     }
 
-    // "<count> <noun>" for a count above zero, a blank before it unless it
-    // starts a part.
+    // "<sign><count> <noun>" for a count above zero, a blank before it
+    // unless it starts a part.
     void addCount(std::uint64_t count, const russian::PluralForms& noun) {
         if (count == 0) return;
         if (size_ != partStart_) add(" ");
+        add(sign_);
         const auto [end, error] = std::to_chars(buffer_ + size_, buffer_ + sizeof buffer_, count);
         size_ = static_cast<std::size_t>(end - buffer_);
         add(" ");
         add(russian::plural(count, noun));
     }
 
-    void startPart(std::string_view sign) {
-        add(sign);
-        partStart_ = size_;
+    // Closes the part under way. One that reads as the part before it (a
+    // difference under a week is "3 дня" in both) is taken back with its
+    // separator: said twice, it reads as two different things.
+    void endPart() {
+        const std::string_view part = written(partStart_, size_);
+        if (lastEnd_ != 0 && part == written(lastStart_, lastEnd_)) {
+            size_ = lastEnd_;
+            return;
+        }
+        lastStart_ = partStart_;
+        lastEnd_ = size_;
     }
 
     std::string text() const { return std::string(buffer_, size_); }
 
 private:
+    void add(std::string_view text) {
+        std::copy(text.begin(), text.end(), buffer_ + size_);
+        size_ += text.size();
+    }
+
+    std::string_view written(std::size_t from, std::size_t to) const {
+        return std::string_view(buffer_ + from, to - from);
+    }
+
+    std::string_view sign_;
     char buffer_[256];
     std::size_t size_ = 0;
     std::size_t partStart_ = 0;
+    std::size_t lastStart_ = 0;  // the last part kept, [lastStart_, lastEnd_)
+    std::size_t lastEnd_ = 0;
 };
 
 }  // namespace
@@ -59,17 +85,17 @@ std::string writeDifference(std::int64_t first, std::int64_t second) {
     const std::int64_t later = negative ? second : first;
     const calendar::Span span = calendar::spanBetween(earlier, later);
     const auto days = static_cast<std::uint64_t>(later - earlier);  // [1, ...)
-    const std::string_view sign = negative ? russian::kMinus : std::string_view();
 
-    Words words;
-    words.startPart(sign);
+    Words words(negative ? russian::kMinus : std::string_view());
+    words.startPart();
     words.addCount(static_cast<std::uint64_t>(span.years), russian::kYears);
     words.addCount(static_cast<std::uint64_t>(span.months), russian::kMonths);
     words.addCount(static_cast<std::uint64_t>(span.days), russian::kDays);
-    words.add(russian::kPartsSeparator);
-    words.startPart(sign);
+    words.endPart();
+    words.startPart();
     words.addCount(days / 7, russian::kWeeks);
     words.addCount(days % 7, russian::kDays);
+    words.endPart();
     return words.text();
 }
 

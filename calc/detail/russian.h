@@ -28,9 +28,9 @@ inline constexpr std::array<std::string_view, 12> kMonthsGenitive = {
 // After the year of a date written out: "2026 г.".
 inline constexpr std::string_view kYearMark = " г.";
 
-// The minus sign U+2212, wider than the hyphen the captions use for numbers,
-// before each part of a negative span.
-inline constexpr std::string_view kMinus = "\xE2\x88\x92";
+// Before each number of a negative span: the hyphen-minus the captions write
+// numbers with, so that the caption and its description say it alike.
+inline constexpr std::string_view kMinus = "-";
 
 // Between the span in calendar units and the span in weeks.
 inline constexpr std::string_view kPartsSeparator = "; ";

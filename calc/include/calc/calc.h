@@ -128,9 +128,11 @@ std::string writeLongDate(double dayNumber);
 // first − second, whole day numbers of dates from 01.01.0001 on, in words:
 // the span from the earlier to the later in years, months and days
 // (calendar::spanBetween), then in weeks and days: "3 года 16 дней; 158
-// недель 6 дней". Parts that are zero are left out; no difference at all is
-// "0 дней". Negative (first earlier) with "−" (U+2212) before each of the
-// two parts. Every noun in the form its number takes.
+// недель 6 дней". Counts that are zero are left out; no difference at all is
+// "0 дней". A part that would read as the one before it is said once: a
+// difference under a week is "3 дня". Negative (first earlier): every number
+// carries the hyphen-minus "-" the captions write numbers with, "-1 месяц;
+// -4 недели -1 день". Every noun in the form its number takes.
 std::string writeDifference(std::int64_t first, std::int64_t second);
 
 // ----------------------------------------------------------- number texts
