@@ -191,6 +191,16 @@ void calculate(CalculatorForm&, const RegionalSettings&, const Clock&);
 // it; nothing when the field holds no valid date.
 std::optional<double> readDateField(std::string_view text, const RegionalSettings&, const Clock&);
 
+// A text pasted into a date field, when it is one whole date: day, month and
+// year separated by ".", "/", "-" or blanks (the same one both times, blanks
+// allowed around a mark), with a day and a month of one or two digits and a
+// year of two or four, or YYYY-MM-DD; blanks, tabs and line breaks around it.
+// Returns it as the field writes it, DD.MM.YYYY, a two-digit year placed by
+// the window readDateField uses; nothing for any other text or a day that
+// does not exist (31.04.2024).
+std::optional<std::string> wholeDateField(std::string_view pasted, const RegionalSettings&,
+                                          const Clock&);
+
 // The Zero-reference command: writes day 0 (30.12.1899) as the start date and
 // today's day number as the increment, then calculates.
 void zeroReference(CalculatorForm&, const RegionalSettings&, const Clock&);
