@@ -42,6 +42,11 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
                 [this, field] { TApplication::runHandler([this, field] { openCalendar(field); }); });
         connect(field, &TMaskEdit::todayAsked, this,
                 [this, field] { TApplication::runHandler([this, field] { putToday(field); }); });
+        field->setWholePasteReader([this](const QString& pasted) -> std::optional<QString> {
+            const std::optional<std::string> date =
+                calc::wholeDateField(pasted.toStdString(), settings_, clock_);
+            return date ? std::optional<QString>(QString::fromStdString(*date)) : std::nullopt;
+        });
     }
     connect(Button1, &QPushButton::clicked, this,
             [this] { TApplication::runHandler([this] { Button1Click(); }); });
@@ -78,8 +83,10 @@ std::string TForm1::fieldText(calc::Field field) const {
     return edit(field)->fieldText().toStdString();
 }
 
+// The commands' writes (the zero reference's two fields) are edits the user
+// can take back.
 void TForm1::setFieldText(calc::Field field, const std::string& text) {
-    edit(field)->setFieldText(QString::fromStdString(text));
+    edit(field)->editFieldText(QString::fromStdString(text));
 }
 
 void TForm1::setResult(calc::Result result, const std::string& text) {
@@ -89,7 +96,12 @@ void TForm1::setResult(calc::Result result, const std::string& text) {
 
 void TForm1::setResultDescription(calc::Result result, const std::string& text) {
     TLabel* label = result == calc::Result::Difference ? Label4 : Label8;
-    const QString description = QString::fromStdString(text);
+    QString description = QString::fromStdString(text);
+    // A caption that runs past the window's edge (a failure message is
+    // longer than the design leaves room for) can still be read whole.
+    if (description.isEmpty() && !rect().contains(label->geometry())) {
+        description = label->caption();
+    }
     label->setToolTip(description);
     label->setAccessibleDescription(description);
 }
@@ -111,7 +123,7 @@ void TForm1::openCalendar(TMaskEdit* field) {
         calendar_ = new TDatePopup(this);
         connect(calendar_, &TDatePopup::picked, this, [this](QDate picked) {
             if (calendarField_ != nullptr) {
-                calendarField_->setFieldText(
+                calendarField_->editFieldText(
                     QString::fromStdString(calc::writeDate("dd.mm.yyyy", dayOfDate(picked))));
             }
         });
@@ -121,7 +133,7 @@ void TForm1::openCalendar(TMaskEdit* field) {
 }
 
 void TForm1::putToday(TMaskEdit* field) {
-    field->setFieldText(QString::fromStdString(calc::writeDate("dd.mm.yyyy", calc::today(clock_))));
+    field->editFieldText(QString::fromStdString(calc::writeDate("dd.mm.yyyy", calc::today(clock_))));
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -124,10 +124,24 @@ QString TMaskEdit::fieldText() const {
     return shown;
 }
 
-void TMaskEdit::setFieldText(const QString& text) {
+void TMaskEdit::setFieldText(const QString& text) { setText(shownText(text)); }
+
+void TMaskEdit::editFieldText(const QString& text) {
+    // As a paste over the whole field: QLineEdit records the blanking of
+    // the selection and the insertion as one step of its history.
+    selectAll();
+    insert(shownText(text));
+    // Qt opens a new step at a move of the cursor: an edit typed next is a
+    // step of its own, not part of this one.
+    home(false);
+    end(false);
+}
+
+void TMaskEdit::setWholePasteReader(WholePasteReader reader) { wholePaste_ = std::move(reader); }
+
+QString TMaskEdit::shownText(const QString& text) const {
     if (!isMasked()) {
-        setText(text);
-        return;
+        return text;
     }
     const Layout parts = layout();
     QString shown;
@@ -155,10 +169,10 @@ void TMaskEdit::setFieldText(const QString& text) {
         from = std::min(to + 1, text.size());
     }
     // The mask takes a full-width text with blanks in place as it stands.
-    setText(shown);
+    return shown;
 }
 
-bool TMaskEdit::jumpToNextPart(QChar key) {
+bool TMaskEdit::jumpToNextPart(QChar key, bool closePart) {
     const Layout parts = layout();
     const int from = hasSelectedText() ? selectionStart() : cursorPosition();
     // A part's cursor positions run from its first digit to its separator:
@@ -170,8 +184,14 @@ bool TMaskEdit::jumpToNextPart(QChar key) {
             if (parts.separators.at(part) != key) {
                 return false;
             }
+            if (closePart && from < separatorAt) {
+                // Blanked as Delete blanks a selection: one step to undo.
+                setSelection(from, separatorAt - from);
+                del();
+            }
             deselect();
             setCursorPosition(separatorAt + 1);
+            freshPart_ = separatorAt + 1;
             return true;
         }
         ++separatorAt;
@@ -179,17 +199,69 @@ bool TMaskEdit::jumpToNextPart(QChar key) {
     return false;
 }
 
+int TMaskEdit::partStartingAt(int start) const {
+    const Layout parts = layout();
+    int partStart = 0;
+    for (const int width : parts.widths) {
+        if (partStart == start) {
+            return width;
+        }
+        partStart += width + 1;
+    }
+    return 0;
+}
+
 void TMaskEdit::reject() {
     QApplication::beep();
     emit keyRejected();
 }
 
-void TMaskEdit::pasteDigits() {
-    if (isMasked() && !bringsADigit(QGuiApplication::clipboard()->text())) {
-        reject();
-        return;
+namespace {
+
+// A text's first line, without its line break: "\n", "\r\n", "\r" or
+// Unicode's line and paragraph separators end it.
+QString firstLine(const QString& text) {
+    const auto end = std::find_if(text.cbegin(), text.cend(), [](QChar c) {
+        return c == u'\n' || c == u'\r' || c == QChar::LineSeparator ||
+               c == QChar::ParagraphSeparator;
+    });
+    return text.first(end - text.cbegin());
+}
+
+}  // namespace
+
+TMaskEdit::Taken TMaskEdit::take(const QString& pasted) const {
+    Taken taken;
+    if (isMasked() && !bringsADigit(pasted)) {
+        taken.refused = true;
+    } else if (wholePaste_) {
+        taken.whole = wholePaste_(pasted);
     }
-    paste();
+    if (!isMasked() && !taken.whole) {
+        const QString line = firstLine(pasted);
+        if (line.size() != pasted.size()) {
+            taken.line = line;
+        }
+    }
+    return taken;
+}
+
+void TMaskEdit::pasteFrom(QClipboard::Mode mode) {
+    const Taken taken = take(QGuiApplication::clipboard()->text(mode));
+    if (taken.refused) {
+        reject();
+    } else if (taken.whole) {
+        editFieldText(*taken.whole);
+    } else if (taken.line) {
+        insert(*taken.line);
+    } else if (mode == QClipboard::Clipboard) {
+        paste();
+    } else {
+        // As QLineEdit's own middle-button paste: at the cursor the press
+        // put, replacing nothing.
+        deselect();
+        insert(QGuiApplication::clipboard()->text(mode));
+    }
 }
 
 namespace {
@@ -200,16 +272,24 @@ const QKeyCombination todayKey = Qt::CTRL | Qt::Key_Semicolon;
 
 }  // namespace
 
-// A masked field's keys by kind: paste, Escape, a printable character (a
-// digit, or a separator and anything else), and the editing and moving keys
-// the mask handles itself. Every key ends the carried dot's memory; a digit
-// may set it again.
+// A field's keys by kind: paste (either field), and the masked field's
+// Escape, a printable character (a digit, or a separator and anything
+// else), and the editing and moving keys the mask handles itself. Every key
+// ends the memory of the last typed key; a digit or a separator may set it
+// again.
 void TMaskEdit::keyPressEvent(QKeyEvent* event) {
+    const int carriedTo = std::exchange(carriedTo_, -1);
+    const int digitTypedAt = std::exchange(digitTypedAt_, -1);
+    const int freshPart = std::exchange(freshPart_, -1);
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        event->accept();
+        pasteClipboard();
+        return;
+    }
     if (!isMasked()) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const int carriedTo = std::exchange(carriedTo_, -1);
     const QKeyCombination key(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key()));
     if (key == calendarKeys[0] || key == calendarKeys[1]) {
         event->accept();
@@ -219,11 +299,6 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
     if (key == todayKey) {
         event->accept();
         emit todayAsked();
-        return;
-    }
-    if (event->matches(QKeySequence::Paste)) {
-        event->accept();
-        pasteDigits();
         return;
     }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
@@ -241,15 +316,15 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     if (isAsciiDigit(typed.at(0))) {
-        typeDigit(event);
+        typeDigit(event, freshPart);
     } else {
-        typeOther(typed.at(0), carriedTo);
+        typeOther(typed.at(0), carriedTo, digitTypedAt, freshPart);
     }
 }
 
 void TMaskEdit::pressEscape(QKeyEvent* event) {
     if (fieldText() != textAtFocusIn_) {
-        setFieldText(textAtFocusIn_);
+        editFieldText(textAtFocusIn_);
         event->accept();
         return;
     }
@@ -257,55 +332,85 @@ void TMaskEdit::pressEscape(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
-void TMaskEdit::typeDigit(QKeyEvent* event) {
+void TMaskEdit::typeDigit(QKeyEvent* event, int freshPart) {
     const int from = hasSelectedText() ? selectionStart() : cursorPosition();
     if (!hasSelectedText() && from >= maxLength()) {
         reject();
         return;
     }
+    if (!hasSelectedText() && from == freshPart) {
+        // "2.1.2025" over 11.01.2024: the month is "1", not "11". Typed over
+        // a selection, the digit blanks it first, as one step to undo.
+        setSelection(from, partStartingAt(from));
+    }
     QLineEdit::keyPressEvent(event);
     if (cursorPosition() > from + 1) {
         carriedTo_ = cursorPosition();
+        freshPart_ = cursorPosition();
+    } else {
+        digitTypedAt_ = cursorPosition();
     }
 }
 
-void TMaskEdit::typeOther(QChar key, int carriedTo) {
+void TMaskEdit::typeOther(QChar key, int carriedTo, int digitTypedAt, int freshPart) {
     // "14.12.2024" typed with its dots: the dot after "14" is the one the
     // cursor was just carried over, and changes nothing.
     const int at = cursorPosition();
     if (carriedTo == at && !hasSelectedText() && at > 0 && displayText().at(at - 1) == key) {
+        freshPart_ = freshPart;
         return;
     }
-    if (!jumpToNextPart(key)) {
+    // "8.4.2010" over 28.09.2016: the "." after the "8" closes the day as
+    // "8", not "88".
+    const bool closePart = digitTypedAt == at && !hasSelectedText();
+    if (!jumpToNextPart(key, closePart)) {
         reject();
     }
 }
 
 void TMaskEdit::mousePressEvent(QMouseEvent* event) {
     carriedTo_ = -1;
+    digitTypedAt_ = -1;
+    freshPart_ = -1;
     QLineEdit::mousePressEvent(event);
 }
 
-// The middle button pastes the selection on X11; as any paste, only with a
-// digit in it.
+// The middle button pastes the selection on X11, as any paste.
 void TMaskEdit::mouseReleaseEvent(QMouseEvent* event) {
-    if (isMasked() && event->button() == Qt::MiddleButton &&
-        QGuiApplication::clipboard()->supportsSelection() &&
-        !bringsADigit(QGuiApplication::clipboard()->text(QClipboard::Selection))) {
+    if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
         event->accept();
-        reject();
+        pasteFrom(QClipboard::Selection);
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
 }
 
+// A text dragged in from elsewhere is taken as a paste is; one moved within
+// the field is the field's own.
 void TMaskEdit::dropEvent(QDropEvent* event) {
-    if (isMasked() && !bringsADigit(event->mimeData()->text())) {
-        event->ignore();
-        reject();
+    if (event->source() == this || isReadOnly()) {
+        QLineEdit::dropEvent(event);
         return;
     }
-    QLineEdit::dropEvent(event);
+    const Taken taken = take(event->mimeData()->text());
+    if (taken.refused) {
+        event->ignore();
+        reject();
+    } else if (taken.whole) {
+        event->acceptProposedAction();
+        editFieldText(*taken.whole);
+    } else if (taken.line) {
+        QMimeData line;
+        line.setText(*taken.line);
+        QDropEvent lineOnly(event->position(), event->possibleActions(), &line, event->buttons(),
+                            event->modifiers(), event->type());
+        QLineEdit::dropEvent(&lineOnly);
+        event->setDropAction(lineOnly.dropAction());
+        event->setAccepted(lineOnly.isAccepted());
+    } else {
+        QLineEdit::dropEvent(event);
+    }
 }
 
 void TMaskEdit::contextMenuEvent(QContextMenuEvent* event) {
@@ -317,7 +422,7 @@ void TMaskEdit::contextMenuEvent(QContextMenuEvent* event) {
     for (QAction* action : menu->actions()) {
         if (action->text().section(u'\t', 0, 0) == pasteWords) {
             disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this, &TMaskEdit::pasteDigits);
+            connect(action, &QAction::triggered, this, &TMaskEdit::pasteClipboard);
         }
     }
     if (isMasked()) {
@@ -336,6 +441,8 @@ void TMaskEdit::contextMenuEvent(QContextMenuEvent* event) {
 void TMaskEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     carriedTo_ = -1;
+    digitTypedAt_ = -1;
+    freshPart_ = -1;
     const Qt::FocusReason reason = event->reason();
     if (!entered_) {
         textAtFocusIn_ = fieldText();

@@ -12,6 +12,13 @@
 //   part the cursor is in jumps to the start of the next part, except right
 //   after a digit carried the cursor over that very separator; any other
 //   rejected key beeps;
+// - typing closes a part and starts the next afresh, so that a short date
+//   typed over an old one is not mixed with it: the separator typed right
+//   after a digit typed in its part blanks what is left of the part, and
+//   the first digit typed in a part reached by typing (by that separator
+//   or by filling the part before it) blanks the whole part first. A digit
+//   typed where a click or an arrow key put the cursor overwrites just its
+//   position;
 // - entering by Tab or Shift+Tab selects everything, so the first digit
 //   typed clears the field;
 // - Escape puts back the text the field had when it got the focus from
@@ -20,6 +27,13 @@
 //   is a caption of the window clicked to select its text for copying);
 // - a paste or drop that brings no digit 0-9 changes nothing and beeps, as a
 //   refused key does: it would only blank the positions it lands on;
+// - a paste or drop (Ctrl+V, Shift+Insert, the menu, the middle button's
+//   selection, a drag) that the whole-paste reader, when one is set, turns
+//   into a text replaces the whole field, as one edit; the plain field
+//   takes only the first line of any of them, being one line;
+// - editFieldText writes as a user's edit would: Ctrl+Z takes it back and
+//   the field's earlier edits stay to be taken back too (setFieldText, as
+//   QLineEdit::setText, forgets them);
 // - the field's own actions (QWidget::addAction) close its context menu,
 //   after the standard editing ones.
 // The plain field has no length limit. The mask is meant to be set once,
@@ -27,8 +41,12 @@
 // its default limit of 32767 characters again.
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 class TMaskEdit : public QLineEdit {
     Q_OBJECT
@@ -46,6 +64,16 @@ public:
     // the left to its width; only digits are kept, anything else is a blank.
     // Plain: the text as given.
     void setFieldText(const QString& text);
+
+    // The same text as setFieldText gives, written as one edit that Ctrl+Z
+    // and «Отменить» take back, after the field's earlier edits.
+    void editFieldText(const QString& text);
+
+    // Reads a pasted or dropped text that the whole field is to take (its
+    // text for setFieldText), or gives nothing for one that goes in at the
+    // cursor as usual. None by default.
+    using WholePasteReader = std::function<std::optional<QString>(const QString& pasted)>;
+    void setWholePasteReader(WholePasteReader reader);
 
 signals:
     // A key the field refused; it has beeped and changed nothing.
@@ -73,20 +101,40 @@ private:
         QChar blank = u' ';      // shown for an empty position
     };
     Layout layout() const;
+    // What setFieldText makes of a text.
+    QString shownText(const QString& text) const;
     void reject();
-    // Pastes the clipboard, unless the field is masked and it brings no digit.
-    void pasteDigits();
+    // Pastes the clipboard or the selection: refused when the field is
+    // masked and it brings no digit, the whole field's when the reader takes
+    // it, else at the cursor, the plain field its first line only.
+    void pasteFrom(QClipboard::Mode mode);
+    void pasteClipboard() { pasteFrom(QClipboard::Clipboard); }
+    // What the field takes of a pasted or dropped text, when not a digit
+    // at a time as usual.
+    struct Taken {
+        bool refused = false;
+        std::optional<QString> whole;  // replaces the field
+        std::optional<QString> line;   // the plain field's first line, when shorter
+    };
+    Taken take(const QString& pasted) const;
     // Moves to the start of the next part when `key` is the separator that
-    // ends the part the cursor (or the selection's start) is in.
-    bool jumpToNextPart(QChar key);
+    // ends the part the cursor (or the selection's start) is in; with
+    // `closePart`, blanks first what is left of the part from the cursor.
+    bool jumpToNextPart(QChar key, bool closePart);
+    // The width of the part whose first position is `start`, or 0.
+    int partStartingAt(int start) const;
 
     // The masked field's keys, by kind (keyPressEvent sorts them).
     void pressEscape(QKeyEvent* event);
-    void typeDigit(QKeyEvent* event);
+    // A digit; where the part under the cursor was reached by typing
+    // (`freshPart`, its start), the digit replaces the whole part.
+    void typeDigit(QKeyEvent* event, int freshPart);
     // Any other printable character: a separator that ends the cursor's
     // part jumps, unless it is the one the last key carried the cursor over
-    // (`carriedTo`); anything else is refused.
-    void typeOther(QChar key, int carriedTo);
+    // (`carriedTo`), and right after a digit typed in the part
+    // (`digitTypedAt`) blanks the rest of the part first; anything else is
+    // refused.
+    void typeOther(QChar key, int carriedTo, int digitTypedAt, int freshPart);
 
     // What the field remembers between events, and what changes it:
     // - entered_: whether an entry is under way. Set as the field gets the
@@ -101,9 +149,18 @@ private:
     //   separator, or -1. The next key forgets it (using it first if that key
     //   is the same separator, which then changes nothing); a mouse press or
     //   the focus coming in forgets it too.
+    // - digitTypedAt_: where a digit typed by the last key left the cursor
+    //   within its own part, or -1; kept as carriedTo_ is.
+    // - freshPart_: the start of the part the last key reached by typing (a
+    //   digit carried over its separator, or the separator typed), whose
+    //   first digit blanks it, or -1; kept as carriedTo_ is, and through the
+    //   carried separator that changes nothing.
     // A paste, drop or middle-button paste that brings no digit is refused
     // with a beep in every state, and changes none of them.
     bool entered_ = false;
     QString textAtFocusIn_;
     int carriedTo_ = -1;
+    int digitTypedAt_ = -1;
+    int freshPart_ = -1;
+    WholePasteReader wholePaste_;
 };

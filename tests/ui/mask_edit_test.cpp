@@ -198,8 +198,10 @@ void MaskEditTest::typing_data() {
 
     QTest::newRow("digit overwrites and moves on")
         << "14.12.2024" << 0 << keys("2") << "24.12.2024" << 1 << 0;
-    QTest::newRow("digits run past the dot")
-        << "14.12.2024" << 1 << keys("59") << "15.92.2024" << 4 << 0;
+    // Carried into the month by typing, the first digit there starts it
+    // afresh.
+    QTest::newRow("digits run past the dot, the next part afresh")
+        << "14.12.2024" << 1 << keys("59") << "15.9_.2024" << 4 << 0;
     QTest::newRow("dot in the day part jumps to the month")
         << "14.12.2024" << 0 << keys(".") << "14.12.2024" << 3 << 0;
     // The mask never leaves the cursor on a dot's position (2 here): the
@@ -222,8 +224,36 @@ void MaskEditTest::typing_data() {
         << "14.12.2024" << 1 << keys("5..") << "15.12.2024" << 6 << 0;
     QTest::newRow("dot after a digit carried into the year changes nothing")
         << "14.12.2024" << 4 << keys("3.") << "14.13.2024" << 6 << 0;
-    QTest::newRow("dot after a digit that stays in its part jumps")
-        << "14.12.2024" << 0 << keys("2.") << "24.12.2024" << 3 << 0;
+    QTest::newRow("dot after a digit that stays in its part closes the part")
+        << "14.12.2024" << 0 << keys("2.") << "2_.12.2024" << 3 << 0;
+    QTest::newRow("dot after a digit in the month closes the month")
+        << "14.12.2024" << 3 << keys("1.") << "14.1_.2024" << 6 << 0;
+    QTest::newRow("dot after a digit in the year beeps")
+        << "14.12.2024" << 6 << keys("2.") << "14.12.2024" << 7 << 1;
+    // A short date typed over a date from the day's start: no digit of the
+    // old date is left in it.
+    QTest::newRow("8.4.2010 over 28.09.2016")
+        << "28.09.2016" << 0 << keys("8.4.2010") << "8_.4_.2010" << 10 << 0;
+    QTest::newRow("2.1.2025 over 11.01.2024")
+        << "11.01.2024" << 0 << keys("2.1.2025") << "2_.1_.2025" << 10 << 0;
+    QTest::newRow("two-digit year 2.1.25 over 11.01.2024")
+        << "11.01.2024" << 0 << keys("2.1.25") << "2_.1_.25__" << 8 << 0;
+    QTest::newRow("two-digit year 8.11.31 over 28.09.2016")
+        << "28.09.2016" << 0 << keys("8.11.31") << "8_.11.31__" << 8 << 0;
+    QTest::newRow("14122024 over 28.09.2016")
+        << "28.09.2016" << 0 << keys("14122024") << "14.12.2024" << 10 << 0;
+    // From the middle of the day, where a click put the cursor: that digit
+    // overwrites its position only; the parts typing reaches start afresh.
+    QTest::newRow("from the day's middle, 5.3.1 over 28.09.2016")
+        << "28.09.2016" << 1 << keys("5.3.1") << "25.3_.1___" << 7 << 0;
+    QTest::newRow("dot at the day's start only jumps, the month then afresh")
+        << "14.12.2024" << 0 << keys(".5") << "14.5_.2024" << 4 << 0;
+    QTestEventList arrowAfterCarry = keys("5");
+    arrowAfterCarry.addKeyClick(Qt::Key_Left);
+    arrowAfterCarry.addKeyClick(Qt::Key_Right);
+    arrowAfterCarry.addKeyClicks(QStringLiteral("9"));
+    QTest::newRow("an arrow ends the fresh start: the digit overwrites its position")
+        << "14.12.2024" << 1 << arrowAfterCarry << "15.92.2024" << 4 << 0;
     QTest::newRow("dot right after Tab selected all jumps to the month")
         << "14.12.2024" << kEnteredByTab << keys(".") << "14.12.2024" << 3 << 0;
     QTest::newRow("digit right after Tab selected all clears the field")

@@ -816,8 +816,8 @@ void WindowTest::dateFieldsDescribeTheirDates() {
 
 // After each calculation the results' tooltips and accessible descriptions:
 // the difference broken down, the shifted date in words; none for a
-// message, a date before 01.01.0001, or a shift that failed with a message
-// box. A first calculation gives both results words to lose.
+// message that fits the window, a date before 01.01.0001, or a shift that
+// failed with a message box. A first calculation gives both results words to lose.
 void WindowTest::resultsDescribed_data() {
     QTest::addColumn<QStringList>("fields");  // MaskEdit1..MaskEdit4
     QTest::addColumn<QString>("difference");
@@ -828,7 +828,7 @@ void WindowTest::resultsDescribed_data() {
                                  << "3 года 16 дней; 158 недель 6 дней"
                                  << "понедельник, 16 декабря 2024 г." << false;
     QTest::newRow("negative") << QStringList{"30.11.2023", "16.12.2026", "14.12.2024", "1"}
-                              << "−3 года 16 дней; −158 недель 6 дней" << before << false;
+                              << "-3 года -16 дней; -158 недель -6 дней" << before << false;
     QTest::newRow("zero") << QStringList{"14.12.2024", "14.12.2024", "14.12.2024", "0"}
                           << "0 дней" << "суббота, 14 декабря 2024 г." << false;
     QTest::newRow("five-digit year") << QStringList{"14.12.2024", "14.12.2024", "31.12.9999", "1"}
@@ -837,8 +837,10 @@ void WindowTest::resultsDescribed_data() {
                                        << "0 дней" << QString() << false;
     QTest::newRow("first date fails, shift untouched")
         << QStringList{"31.04.2024", "14.12.2024", "14.12.2024", "5"} << QString() << before << false;
+    // The one message longer than the room the window leaves: cut off at the
+    // window's edge, it is its own description.
     QTest::newRow("increment fails") << QStringList{"14.12.2024", "14.12.2024", "14.12.2024", "abc"}
-                                     << "0 дней" << QString() << false;
+                                     << "0 дней" << "Приращение неверно записано!" << false;
     QTest::newRow("shift fails past the writer's range")
         << QStringList{"14.12.2024", "14.12.2024", "14.12.2024", "1e12"} << "0 дней" << QString()
         << true;
@@ -853,7 +855,7 @@ void WindowTest::resultsDescribed() {
     form_->MaskEdit1->setFieldText(QStringLiteral("15.12.2024"));
     form_->MaskEdit4->setFieldText(QStringLiteral("1"));
     form_->Button1->click();
-    QCOMPARE(form_->Label4->toolTip(), QStringLiteral("1 день; 1 день"));
+    QCOMPARE(form_->Label4->toolTip(), QStringLiteral("1 день"));
     QCOMPARE(form_->Label8->toolTip(), QStringLiteral("воскресенье, 15 декабря 2024 г."));
 
     const QList<TMaskEdit*> edits = {form_->MaskEdit1, form_->MaskEdit2, form_->MaskEdit3,
