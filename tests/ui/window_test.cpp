@@ -21,8 +21,10 @@
 #include <QPalette>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTestEventList>
 #include <QTextCharFormat>
@@ -172,6 +174,15 @@ private slots:
     void todayKeyAndMenuItems();
     void clickOnAResultKeepsEscapesRestorePoint();
     void copyTakesTheSelectionOnly();
+    void typedOverADate_data();
+    void typedOverADate();
+    void pastedDates_data();
+    void pastedDates();
+    void incrementTakesAPastesFirstLine_data();
+    void incrementTakesAPastesFirstLine();
+    void writesUndoneOneByOne_data();
+    void writesUndoneOneByOne();
+    void cutOffCaptionIsItsOwnDescription();
 
 private:
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -1103,6 +1114,258 @@ void WindowTest::copyTakesTheSelectionOnly() {
     caption->setSelection(0, 0);
     QVERIFY(!triggerContextMenuItem(caption, QStringLiteral("Копировать")));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
+// A date typed over another, from the first position of a part or from
+// where a click put the cursor, reads as the date the keys say: Calculate
+// takes it against the second date, 14.12.2024.
+void WindowTest::typedOverADate_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("difference");
+
+    QTest::newRow("8.4.2010 over 28.09.2016")
+        << "28.09.2016" << 0 << "8.4.2010" << "8 .4 .2010" << "= -5364 дней";
+    QTest::newRow("2.1.2025 over 11.01.2024")
+        << "11.01.2024" << 0 << "2.1.2025" << "2 .1 .2025" << "= 19 дней";
+    QTest::newRow("two-digit year 2.1.25")
+        << "11.01.2024" << 0 << "2.1.25" << "2 .1 .25  " << "= 19 дней";
+    QTest::newRow("two-digit year 8.11.31 through the window")
+        << "28.09.2016" << 0 << "8.11.31" << "8 .11.31  " << "= 2520 дней";
+    QTest::newRow("eight digits") << "28.09.2016" << 0 << "14122024" << "14.12.2024" << "= 0 дней";
+    QTest::newRow("from the day's middle, 5.3.24")
+        << "28.09.2016" << 1 << "5.3.24" << "25.3 .24  " << "= -264 дней";
+    QTest::newRow("from the month's middle, 5.25")
+        << "11.01.2024" << 4 << "5.25" << "11.05.25  " << "= 148 дней";
+}
+
+void WindowTest::typedOverADate() {
+    QFETCH(QString, start);
+    QFETCH(int, cursor);
+    QFETCH(QString, typed);
+    QFETCH(QString, field);
+    QFETCH(QString, difference);
+
+    TMaskEdit* edit = form_->MaskEdit1;
+    edit->setFieldText(start);
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(3, edit->height() / 2));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    edit->setCursorPosition(cursor);
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->fieldText(), field);
+    pressKey(Qt::Key_Return);
+    QCOMPARE(form_->Label4->caption(), difference);
+}
+
+// A whole date pasted or dropped anywhere in a date field replaces it, by
+// every way in, as one edit Ctrl+Z takes back; any other text goes in at
+// the cursor, digit by digit, and one without a digit is refused.
+void WindowTest::pastedDates_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("cursor");  // -1: the whole field selected
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("beeps");
+
+    for (const char* way : {"Ctrl+V", "Shift+Insert", "menu", "drop"}) {
+        QTest::addRow("%s: 29.01.15 at the start", way) << way << "29.01.15" << 0 << "29.01.2015" << 0;
+        QTest::addRow("%s: 1.2.2024 at the start", way) << way << "1.2.2024" << 0 << "01.02.2024" << 0;
+        QTest::addRow("%s: 2024-02-01 in the month", way)
+            << way << "2024-02-01" << 4 << "01.02.2024" << 0;
+        QTest::addRow("%s: 01/02/2024 over the whole field", way)
+            << way << "01/02/2024" << -1 << "01.02.2024" << 0;
+        QTest::addRow("%s: a copied line, 29 01 2015", way)
+            << way << "29 01 2015\n" << 7 << "29.01.2015" << 0;
+    }
+    QTest::newRow("not a whole date: digits at the cursor")
+        << "Ctrl+V" << "1234" << 0 << "12.34.2038" << 0;
+    QTest::newRow("no such day: at the cursor") << "Ctrl+V" << "31.4.24" << 0 << "31.42.2438" << 0;
+    QTest::newRow("no digit: refused") << "Ctrl+V" << "дата" << 0 << "01.02.2038" << 1;
+}
+
+void WindowTest::pastedDates() {
+    QFETCH(QString, way);
+    QFETCH(QString, pasted);
+    QFETCH(int, cursor);
+    QFETCH(QString, field);
+    QFETCH(int, beeps);
+
+    TMaskEdit* edit = form_->MaskEdit2;
+    const QString before = QStringLiteral("01.02.2038");
+    edit->setFieldText(before);
+    focus(edit);
+    if (cursor < 0) {
+        edit->selectAll();
+    } else {
+        edit->setCursorPosition(cursor);
+    }
+    QGuiApplication::clipboard()->setText(pasted);
+    QSignalSpy rejected(edit, &TMaskEdit::keyRejected);
+    if (way == u"Ctrl+V") {
+        pressKey(Qt::Key_V, Qt::ControlModifier);
+    } else if (way == u"Shift+Insert") {
+        pressKey(Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (way == u"menu") {
+        QVERIFY(triggerContextMenuItem(edit, QStringLiteral("Вставить")));
+    } else {
+        QMimeData data;
+        data.setText(pasted);
+        const QPoint at(edit->width() / 2, edit->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &drop);
+    }
+    QCOMPARE(edit->fieldText(), field);
+    QCOMPARE(rejected.count(), beeps);
+    if (field != before) {
+        focus(edit);
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->fieldText(), before);
+    }
+}
+
+// The increment field is one line: a paste or a drop brings its first line
+// only, without the line break, and blanks around the number are read as
+// typed ones are. Letters go in as they are, to be refused by Calculate.
+void WindowTest::incrementTakesAPastesFirstLine_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("shifted");
+
+    const QString wrong = QStringLiteral("Приращение неверно записано!");
+    for (const char* way : {"Ctrl+V", "menu", "drop"}) {
+        QTest::addRow("%s: 7 and its line break", way) << way << "7\n" << "7" << "= 21.12.2024";
+        QTest::addRow("%s: Windows line break", way) << way << "7\r\n8" << "7" << "= 21.12.2024";
+        QTest::addRow("%s: blanks around", way) << way << " 7 \n" << " 7 " << "= 21.12.2024";
+        QTest::addRow("%s: several lines", way) << way << "1 2\t3\n4" << "1 2\t3" << wrong;
+        QTest::addRow("%s: letters", way) << way << "abc" << "abc" << wrong;
+    }
+}
+
+void WindowTest::incrementTakesAPastesFirstLine() {
+    QFETCH(QString, way);
+    QFETCH(QString, pasted);
+    QFETCH(QString, field);
+    QFETCH(QString, shifted);
+
+    TMaskEdit* edit = form_->MaskEdit4;
+    edit->setFieldText(QString());
+    focus(edit);
+    QGuiApplication::clipboard()->setText(pasted);
+    if (way == u"Ctrl+V") {
+        pressKey(Qt::Key_V, Qt::ControlModifier);
+    } else if (way == u"menu") {
+        QVERIFY(triggerContextMenuItem(edit, QStringLiteral("Вставить")));
+    } else {
+        QMimeData data;
+        data.setText(pasted);
+        const QPoint at(edit->width() / 2, edit->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &drop);
+    }
+    QCOMPARE(edit->fieldText(), field);
+    pressKey(Qt::Key_Return);
+    QCOMPARE(form_->Label8->caption(), shifted);
+}
+
+// Each write of the window into a field (the calendar's date, today's, the
+// zero reference's two) is one edit: Ctrl+Z or «Отменить» takes it back,
+// and then the edit typed before it.
+void WindowTest::writesUndoneOneByOne_data() {
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<QString>("undo");
+    for (const char* write : {"calendar", "Ctrl+;", "Сегодня", "zero reference"}) {
+        for (const char* undo : {"Ctrl+Z", "Отменить"}) {
+            QTest::addRow("%s, %s", write, undo) << write << undo;
+        }
+    }
+}
+
+void WindowTest::writesUndoneOneByOne() {
+    QFETCH(QString, write);
+    QFETCH(QString, undo);
+
+    const bool zero = write == u"zero reference";
+    TMaskEdit* field = zero ? form_->MaskEdit3 : form_->MaskEdit1;
+    field->setFieldText(QStringLiteral("01.02.2003"));
+    form_->MaskEdit4->setFieldText(QStringLiteral("7"));
+    // An edit of the user's in each field the write reaches.
+    focus(form_->MaskEdit4);
+    form_->MaskEdit4->end(false);
+    QTest::keyClicks(form_->MaskEdit4, QStringLiteral("1"));
+    focus(field);
+    field->setCursorPosition(0);
+    QTest::keyClicks(field, QStringLiteral("05"));
+    QCOMPARE(field->fieldText(), QStringLiteral("05.02.2003"));
+
+    QString written = kToday;
+    if (write == u"calendar") {
+        pressKey(Qt::Key_F4);
+        QVERIFY(QApplication::activePopupWidget() != nullptr);
+        pressKey(Qt::Key_Right);
+        pressKey(Qt::Key_Return);
+        written = QStringLiteral("06.02.2003");
+    } else if (write == u"Ctrl+;") {
+        pressKey(Qt::Key_Semicolon, Qt::ControlModifier);
+    } else if (write == u"Сегодня") {
+        QVERIFY(triggerContextMenuItem(field, write));
+    } else {
+        form_->Button2->click();
+        written = QStringLiteral("30.12.1899");
+        QCOMPARE(form_->MaskEdit4->fieldText(), QStringLiteral("45640"));
+    }
+    QCOMPARE(field->fieldText(), written);
+
+    const auto undoIn = [&](TMaskEdit* edit) {
+        focus(edit);
+        if (undo == u"Ctrl+Z") {
+            pressKey(Qt::Key_Z, Qt::ControlModifier);
+        } else {
+            QVERIFY(triggerContextMenuItem(edit, undo));
+        }
+    };
+    undoIn(field);
+    QCOMPARE(field->fieldText(), QStringLiteral("05.02.2003"));
+    undoIn(field);
+    QCOMPARE(field->fieldText(), QStringLiteral("01.02.2003"));
+    if (zero) {
+        undoIn(form_->MaskEdit4);
+        QCOMPARE(form_->MaskEdit4->fieldText(), QStringLiteral("71"));
+        undoIn(form_->MaskEdit4);
+        QCOMPARE(form_->MaskEdit4->fieldText(), QStringLiteral("7"));
+    }
+}
+
+// A failure caption the window cuts off has its whole text as its tooltip
+// and accessible description, until a result that fits replaces it.
+void WindowTest::cutOffCaptionIsItsOwnDescription() {
+    const QString message = QStringLiteral("Приращение неверно записано!");
+    form_->MaskEdit4->setFieldText(QStringLiteral("abc"));
+    form_->Button1->click();
+    TLabel* label = form_->Label8;
+    QCOMPARE(label->caption(), message);
+    QVERIFY(label->x() + label->width() > form_->width());
+    QCOMPARE(label->toolTip(), message);
+    QCOMPARE(accessibleDescription(label), message);
+
+    // A message that fits says nothing more.
+    form_->MaskEdit1->setFieldText(QStringLiteral("31.04.2024"));
+    form_->Button1->click();
+    QCOMPARE(form_->Label4->caption(), QStringLiteral("1 дата неверно записана!"));
+    QVERIFY(form_->rect().contains(form_->Label4->geometry()));
+    QCOMPARE(form_->Label4->toolTip(), QString());
+
+    form_->MaskEdit1->setFieldText(kToday);
+    form_->MaskEdit4->setFieldText(QStringLiteral("1"));
+    form_->Button1->click();
+    QCOMPARE(label->caption(), QStringLiteral("= 15.12.2024"));
+    QCOMPARE(label->toolTip(), QStringLiteral("воскресенье, 15 декабря 2024 г."));
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<WindowTest>(argc, argv); }
