@@ -121,6 +121,9 @@ void TForm1::openCalendar(TMaskEdit* field) {
         calc::readDateField(field->fieldText().toStdString(), settings_, clock_);
     if (calendar_ == nullptr) {
         calendar_ = new TDatePopup(this);
+        calendar_->setDateWords([](QDate shown) {
+            return QString::fromStdString(calc::writeLongDate(dayOfDate(shown)));
+        });
         connect(calendar_, &TDatePopup::picked, this, [this](QDate picked) {
             if (calendarField_ != nullptr) {
                 calendarField_->editFieldText(

@@ -4,10 +4,13 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QScreen>
 #include <QTextCharFormat>
+#include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 TDatePopup::TDatePopup(QWidget* parent) : QCalendarWidget(parent) {
     setWindowFlags(Qt::Popup);
@@ -24,6 +27,9 @@ TDatePopup::TDatePopup(QWidget* parent) : QCalendarWidget(parent) {
         weekend.setForeground(QColor(Qt::red));
         setWeekdayTextFormat(day, weekend);
     }
+    capitaliseMonths();
+    connect(this, &QCalendarWidget::currentPageChanged, this, &TDatePopup::capitaliseMonths);
+    connect(this, &QCalendarWidget::selectionChanged, this, &TDatePopup::describeSelectedDay);
     connect(this, &QCalendarWidget::activated, this, &TDatePopup::pick);
     connect(this, &QCalendarWidget::clicked, this, &TDatePopup::pick);
     // The month grid has the keyboard; it takes PgUp/PgDn with any
@@ -58,6 +64,34 @@ void TDatePopup::popUp(const QWidget* anchor, QDate date, QDate today) {
     move(at);
     show();
     setFocus(Qt::PopupFocusReason);
+}
+
+void TDatePopup::setDateWords(std::function<QString(QDate)> words) {
+    dateWords_ = std::move(words);
+    describeSelectedDay();
+}
+
+void TDatePopup::capitaliseMonths() {
+    auto* month = findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    if (month == nullptr) {
+        return;
+    }
+    const auto capitalised = [this](const QString& name) {
+        return locale().toUpper(name.left(1)) + name.mid(1);
+    };
+    month->setText(capitalised(month->text()));
+    if (const QMenu* menu = month->menu()) {
+        for (QAction* action : menu->actions()) {
+            action->setText(capitalised(action->text()));
+        }
+    }
+}
+
+void TDatePopup::describeSelectedDay() {
+    auto* grid = findChild<QAbstractItemView*>();
+    if (grid != nullptr && dateWords_) {
+        grid->setAccessibleDescription(dateWords_(selectedDate()));
+    }
 }
 
 void TDatePopup::pick(QDate date) {

@@ -10,6 +10,9 @@
 
 #include <QCalendarWidget>
 #include <QDate>
+#include <QString>
+
+#include <functional>
 
 class TDatePopup : public QCalendarWidget {
     Q_OBJECT
@@ -21,6 +24,10 @@ public:
     // there is no room below), with `date` selected and `today` marked.
     void popUp(const QWidget* anchor, QDate date, QDate today);
 
+    // How the day that has the keyboard is told to a screen reader: its
+    // date in words, e.g. "четверг, 22 февраля 2024 г.".
+    void setDateWords(std::function<QString(QDate)> words);
+
 signals:
     void picked(QDate date);
 
@@ -29,6 +36,14 @@ protected:
 
 private:
     void pick(QDate date);
+    // The month in the heading and its menu with a capital letter: Russian
+    // names a month on its own in the nominative in lower case ("февраль"),
+    // and a heading starts with a capital ("Февраль 2024").
+    void capitaliseMonths();
+    // The selected day's words as the day grid's accessible description.
+    void describeSelectedDay();
+
+    std::function<QString(QDate)> dateWords_;
 
     QDate markedToday_;
 };

@@ -50,6 +50,11 @@ TEST(NumberWriter, GeneralFormWithFifteenDigits) {
         {1234567890123454995.0L, "1,23456789012346E18"},  // ...345499|5 to ...345500
         {1234567890123454949.0L, "1,23456789012345E18"},
         {12345678901234549950.0L, "1,23456789012346E19"},  // ...345499|50 to ...345500
+        // Above 2^64: ...34544 99|50 is exactly half way between two
+        // eighteen-digit forms. The 128-bit bound, below the value, sees it
+        // under the half; only the exact comparison finds the tie, which goes
+        // up to ...345450 and so carries the fifteenth digit up.
+        {23456789012345449950.0L, "2,34567890123455E19"},
         {9999999999999999999.0L, "1E19"},
         {18446744073709551615.0L, "1,84467440737096E19"},  // 2^64 - 1
         {18446744073709551616.0L, "1,84467440737096E19"},  // 2^64

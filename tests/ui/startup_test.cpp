@@ -196,8 +196,12 @@ void StartupTest::missingDisplay_data() {
         << unset << QByteArray("wayland-0") << unset << QStringList() << false;
     QTest::newRow("offscreen platform")
         << unset << unset << QByteArray("offscreen") << QStringList() << false;
+    QTest::newRow("wayland without WAYLAND_DISPLAY")
+        << unset << unset << QByteArray("wayland") << QStringList() << true;
     QTest::newRow("-platform argument")
         << unset << unset << unset << QStringList{"-platform", "vnc"} << false;
+    QTest::newRow("--platform argument")
+        << unset << unset << unset << QStringList{"--platform", "vnc"} << false;
 }
 
 void StartupTest::missingDisplay() {

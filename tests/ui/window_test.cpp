@@ -183,6 +183,11 @@ private slots:
     void writesUndoneOneByOne_data();
     void writesUndoneOneByOne();
     void cutOffCaptionIsItsOwnDescription();
+    void calendarHeadingAndAnnouncedDay();
+    void calendarAboveTheFieldAtTheScreensBottom();
+    void calendarTodayMarkMovesPastMidnight();
+    void calendarPickLandsInTheFieldThatOpenedIt();
+    void copyItemShowsThePlatformsKey();
 
 private:
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -906,7 +911,7 @@ void WindowTest::calendarMadeOnFirstOpenAsAskedFor() {
     QCOMPARE(calendar->verticalHeaderFormat(), QCalendarWidget::ISOWeekNumbers);
     auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
     QVERIFY(month != nullptr);
-    QCOMPARE(month->text().toLower(), QStringLiteral("март"));
+    QCOMPARE(month->text(), QStringLiteral("Март"));
     QCOMPARE(calendar->locale().dayName(1, QLocale::ShortFormat), QStringLiteral("пн"));
     for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
         QCOMPARE(calendar->weekdayTextFormat(day).foreground().color(), QColor(Qt::red));
@@ -972,6 +977,12 @@ void WindowTest::calendarKeys_data() {
     QTest::newRow("first date, Left: stays")
         << "F4" << "01.01.0001" << keys({{Qt::Key_Left, none}, {Qt::Key_Return, none}})
         << "01.01.0001";
+    QTest::newRow("last date, Right: stays")
+        << "F4" << "31.12.9999" << keys({{Qt::Key_Right, none}, {Qt::Key_Return, none}})
+        << "31.12.9999";
+    QTest::newRow("Ctrl+PgDn in 9999: stays in range")
+        << "F4" << "15.06.9999"
+        << keys({{Qt::Key_PageDown, Qt::ControlModifier}, {Qt::Key_Return, none}}) << "15.06.9999";
     QTest::newRow("year 3 written with four digits")
         << "F4" << "01.01.0004" << keys({{Qt::Key_PageUp, Qt::ControlModifier}, {Qt::Key_Return, none}})
         << "01.01.0003";
@@ -1366,6 +1377,130 @@ void WindowTest::cutOffCaptionIsItsOwnDescription() {
     form_->Button1->click();
     QCOMPARE(label->caption(), QStringLiteral("= 15.12.2024"));
     QCOMPARE(label->toolTip(), QStringLiteral("воскресенье, 15 декабря 2024 г."));
+}
+
+// The calendar's heading names the month as a heading does, with a capital
+// letter, and a screen reader is told the day that has the keyboard in
+// words, as it moves.
+void WindowTest::calendarHeadingAndAnnouncedDay() {
+    form_->MaskEdit1->setFieldText(QStringLiteral("22.02.2024"));
+    focus(form_->MaskEdit1);
+    pressKey(Qt::Key_F4);
+    auto* calendar = qobject_cast<TDatePopup*>(QApplication::activePopupWidget());
+    QVERIFY(calendar != nullptr);
+    auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    auto* year = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
+    QVERIFY(month != nullptr && year != nullptr);
+    QCOMPARE(month->text() + u' ' + year->text(), QStringLiteral("Февраль 2024"));
+    QVERIFY(month->menu() != nullptr);
+    for (const QAction* action : month->menu()->actions()) {
+        QVERIFY2(action->text().at(0).isUpper(), qPrintable(action->text()));
+    }
+    QWidget* grid = QApplication::focusWidget();
+    QVERIFY(grid != nullptr && grid->window() == calendar);
+    QCOMPARE(accessibleDescription(grid), QStringLiteral("четверг, 22 февраля 2024 г."));
+
+    pressKey(Qt::Key_Right);
+    QCOMPARE(accessibleDescription(grid), QStringLiteral("пятница, 23 февраля 2024 г."));
+    pressKey(Qt::Key_PageDown);
+    QCOMPARE(month->text(), QStringLiteral("Март"));
+    QCOMPARE(accessibleDescription(grid), QStringLiteral("суббота, 23 марта 2024 г."));
+    pressKey(Qt::Key_Escape);
+}
+
+// With no room under the field, at the screen's bottom, the calendar opens
+// above it, wholly on the screen.
+void WindowTest::calendarAboveTheFieldAtTheScreensBottom() {
+    const QRect area = form_->screen()->availableGeometry();
+    form_->move(form_->x(), area.bottom() + 1 - form_->frameGeometry().height());
+    QTRY_COMPARE(form_->frameGeometry().bottom(), area.bottom());
+    TMaskEdit* field = form_->MaskEdit3;
+    focus(field);
+    pressKey(Qt::Key_F4);
+    auto* calendar = qobject_cast<TDatePopup*>(QApplication::activePopupWidget());
+    QVERIFY(calendar != nullptr);
+    // Its bottom on the field's top, within the few pixels a platform may
+    // give a popup's frame.
+    const int fieldTop = field->mapToGlobal(QPoint(0, 0)).y();
+    const QRect shown = calendar->geometry();
+    const int offset = shown.top() - (fieldTop - shown.height());
+    QVERIFY2(offset >= 0 && offset <= 4,
+             qPrintable(QStringLiteral("calendar %1..%2, field from %3")
+                            .arg(shown.top())
+                            .arg(shown.bottom())
+                            .arg(fieldTop)));
+    QVERIFY(area.contains(shown));
+    pressKey(Qt::Key_Escape);
+}
+
+namespace {
+
+// A clock the test sets forward.
+class SettableClock final : public calc::Clock {
+public:
+    calc::LocalTime now() const override { return time; }
+    calc::LocalTime time{2024, 12, 14, 23, 59, 59, 0};
+};
+
+}  // namespace
+
+// The calendar marks today by the clock at each opening: past midnight the
+// mark moves to the new day.
+void WindowTest::calendarTodayMarkMovesPastMidnight() {
+    SettableClock clock;
+    TForm1 window(clock, settings_.source());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.MaskEdit1->setFocus();
+    pressKey(Qt::Key_F4);
+    auto* calendar = qobject_cast<TDatePopup*>(QApplication::activePopupWidget());
+    QVERIFY(calendar != nullptr);
+    QVERIFY(calendar->dateTextFormat(QDate(2024, 12, 14)).fontUnderline());
+    pressKey(Qt::Key_Escape);
+
+    clock.time = {2024, 12, 15, 0, 0, 1, 0};
+    pressKey(Qt::Key_F4);
+    QCOMPARE(QApplication::activePopupWidget(), calendar);
+    QVERIFY(calendar->dateTextFormat(QDate(2024, 12, 15)).fontUnderline());
+    QVERIFY(!calendar->dateTextFormat(QDate(2024, 12, 14)).fontUnderline());
+    QVERIFY(!calendar->dateTextFormat(QDate(2024, 12, 14)).font().bold());
+    pressKey(Qt::Key_Escape);
+}
+
+// One calendar serves every field: the date picked goes to the field it was
+// opened from last, not to the one before.
+void WindowTest::calendarPickLandsInTheFieldThatOpenedIt() {
+    focus(form_->MaskEdit1);
+    pressKey(Qt::Key_F4);
+    QVERIFY(QApplication::activePopupWidget() != nullptr);
+    pressKey(Qt::Key_Escape);
+
+    focus(form_->MaskEdit3);
+    pressKey(Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(QApplication::activePopupWidget() != nullptr);
+    pressKey(Qt::Key_Right);
+    pressKey(Qt::Key_Return);
+    QCOMPARE(form_->MaskEdit3->fieldText(), QStringLiteral("15.12.2024"));
+    QCOMPARE(form_->MaskEdit1->fieldText(), kToday);
+    QCOMPARE(QApplication::focusWidget(), form_->MaskEdit3);
+}
+
+// A result's menu shows each item's key as this platform writes it.
+void WindowTest::copyItemShowsThePlatformsKey() {
+    form_->Button1->click();
+    QMenu* menu = openContextMenu(form_->Label4);
+    QVERIFY(menu != nullptr);
+    QMap<QString, QString> keys;
+    for (const QAction* action : menu->actions()) {
+        keys[actionWords(action)] = action->text().section(u'\t', 1);
+    }
+    menu->close();
+    const QString copy = QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
+    QVERIFY(!copy.isEmpty());
+    QCOMPARE(keys.value(QStringLiteral("Копировать")), copy);
+    QCOMPARE(keys.value(QStringLiteral("Выделить всё")),
+             QKeySequence(QKeySequence::SelectAll).toString(QKeySequence::NativeText));
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<WindowTest>(argc, argv); }
