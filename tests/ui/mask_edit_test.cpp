@@ -53,6 +53,8 @@ private slots:
     void onlyDigitsZeroToNine();
     void pasteWithoutADigitRefused_data();
     void pasteWithoutADigitRefused();
+    void writtenAsAnEditToUndo();
+    void middleButtonPastesTheSelection();
 
 private:
     std::unique_ptr<QWidget> window_;
@@ -513,6 +515,69 @@ void MaskEditTest::pasteWithoutADigitRefused() {
         QCOMPARE(field->fieldText(), QStringLiteral("14.12.2024"));
         QCOMPARE(rejected.count(), 1);
     }
+}
+
+// editFieldText writes what setFieldText writes, blanks in place, and
+// Ctrl+Z takes it back, then the typing before it; setFieldText's write
+// forgets them.
+void MaskEditTest::writtenAsAnEditToUndo() {
+    edit_->setFieldText(QStringLiteral("14.12.2024"));
+    edit_->setFocus(Qt::MouseFocusReason);
+    edit_->setCursorPosition(0);
+    QTest::keyClicks(edit_, QStringLiteral("01"));
+    edit_->editFieldText(QStringLiteral(" 1. 1.2000"));
+    QCOMPARE(edit_->fieldText(), QStringLiteral(" 1. 1.2000"));
+    QTest::keyClick(edit_, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit_->fieldText(), QStringLiteral("01.12.2024"));
+    QTest::keyClick(edit_, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit_->fieldText(), QStringLiteral("14.12.2024"));
+
+    plain_->setFieldText(QStringLiteral("7"));
+    plain_->setFocus(Qt::MouseFocusReason);
+    plain_->end(false);
+    QTest::keyClicks(plain_, QStringLiteral("1"));
+    plain_->editFieldText(QStringLiteral("45640"));
+    // Typed right after the write: an edit of its own.
+    QTest::keyClicks(plain_, QStringLiteral("9"));
+    QTest::keyClick(plain_, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(plain_->fieldText(), QStringLiteral("45640"));
+    QTest::keyClick(plain_, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(plain_->fieldText(), QStringLiteral("71"));
+}
+
+// On X11 the middle button pastes the primary selection, not the
+// clipboard: the selection alone decides whether the date field takes it.
+// The plain field takes the selection's first line. Needs an X server
+// (ui_mask_edit_x11 runs this under Xvfb).
+void MaskEditTest::middleButtonPastesTheSelection() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection()) {
+        QSKIP("this platform has no selection to paste");
+    }
+    const QPoint start(2, edit_->height() / 2);
+    edit_->setFieldText(QStringLiteral("14.12.2024"));
+    edit_->setFocus(Qt::MouseFocusReason);
+    QSignalSpy rejected(edit_, &TMaskEdit::keyRejected);
+
+    clipboard->setText(QStringLiteral("5"), QClipboard::Clipboard);
+    clipboard->setText(QStringLiteral("abc"), QClipboard::Selection);
+    QTRY_COMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("abc"));
+    QTest::mouseClick(edit_, Qt::MiddleButton, Qt::NoModifier, start);
+    QCOMPARE(edit_->fieldText(), QStringLiteral("14.12.2024"));
+    QCOMPARE(rejected.count(), 1);
+
+    clipboard->setText(QStringLiteral("abc"), QClipboard::Clipboard);
+    clipboard->setText(QStringLiteral("7"), QClipboard::Selection);
+    QTRY_COMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("7"));
+    QTest::mouseClick(edit_, Qt::MiddleButton, Qt::NoModifier, start);
+    QCOMPARE(edit_->fieldText(), QStringLiteral("74.12.2024"));
+    QCOMPARE(rejected.count(), 1);
+
+    plain_->setFieldText(QString());
+    clipboard->setText(QStringLiteral("12\n34"), QClipboard::Selection);
+    QTRY_COMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("12\n34"));
+    QTest::mouseClick(plain_, Qt::MiddleButton, Qt::NoModifier, QPoint(2, plain_->height() / 2));
+    QCOMPARE(plain_->fieldText(), QStringLiteral("12"));
 }
 
 QTEST_MAIN(MaskEditTest)
