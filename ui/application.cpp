@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "accessible_popups.h"
 #include "main_icon.h"
 #include "platform.h"
 
@@ -18,6 +19,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // Debian's qt6-translations-l10n, or on Windows the program's own copy;
     // without it the toolkit speaks English.
     passOnRegionalSettingsChanges(*this);
+    showPopupsToScreenReaders();
     if (toolkitWords_.load(QStringLiteral("qtbase_ru"), toolkitTranslationsPath())) {
         installTranslator(&toolkitWords_);
     }

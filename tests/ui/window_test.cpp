@@ -1400,12 +1400,22 @@ void WindowTest::calendarHeadingAndAnnouncedDay() {
     QVERIFY(grid != nullptr && grid->window() == calendar);
     QCOMPARE(accessibleDescription(grid), QStringLiteral("четверг, 22 февраля 2024 г."));
 
+    // In the application's accessibility tree while it is shown.
+    QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+    QAccessibleInterface* popup = QAccessible::queryAccessibleInterface(calendar);
+    QVERIFY(application != nullptr && popup != nullptr);
+    QCOMPARE(popup->parent(), application);
+    const int index = application->indexOfChild(popup);
+    QVERIFY(index >= 0 && index < application->childCount());
+    QCOMPARE(application->child(index), popup);
+
     pressKey(Qt::Key_Right);
     QCOMPARE(accessibleDescription(grid), QStringLiteral("пятница, 23 февраля 2024 г."));
     pressKey(Qt::Key_PageDown);
     QCOMPARE(month->text(), QStringLiteral("Март"));
     QCOMPARE(accessibleDescription(grid), QStringLiteral("суббота, 23 марта 2024 г."));
     pressKey(Qt::Key_Escape);
+    QCOMPARE(application->indexOfChild(popup), -1);
 }
 
 // With no room under the field, at the screen's bottom, the calendar opens
