@@ -845,6 +845,8 @@ void WindowTest::resultsDescribed_data() {
                                  << "понедельник, 16 декабря 2024 г." << false;
     QTest::newRow("negative") << QStringList{"30.11.2023", "16.12.2026", "14.12.2024", "1"}
                               << "-3 года -16 дней; -158 недель -6 дней" << before << false;
+    QTest::newRow("negative under a week: said once")
+        << QStringList{"11.12.2024", "14.12.2024", "14.12.2024", "1"} << "-3 дня" << before << false;
     QTest::newRow("zero") << QStringList{"14.12.2024", "14.12.2024", "14.12.2024", "0"}
                           << "0 дней" << "суббота, 14 декабря 2024 г." << false;
     QTest::newRow("five-digit year") << QStringList{"14.12.2024", "14.12.2024", "31.12.9999", "1"}
