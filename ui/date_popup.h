@@ -1,6 +1,8 @@
 // TDatePopup: a month calendar that drops down under a date field, made the
-// first time a field asks for it. Russian month and weekday names, Monday
-// first, ISO week numbers, weekends in red, today marked. Its keys: the
+// first time a field asks for it. Russian month and weekday names (the
+// heading's month with a capital, «Февраль 2024»), Monday first, ISO week
+// numbers, weekends in red, today marked; the selected day in words for a
+// screen reader, as the window writes them. Its keys: the
 // arrows by day and week, PgUp/PgDn by month, Ctrl+PgUp/PgDn by year, Home
 // and End to the month's first and last day; Enter or a click picks the date
 // and closes, Escape or a click elsewhere closes without one. It knows

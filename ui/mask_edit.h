@@ -24,7 +24,8 @@
 // - Escape puts back the text the field had when it got the focus from
 //   another control of its window (a context menu, a message box, a popup or
 //   another window taking the keyboard for a while is not a new entry, nor
-//   is a caption of the window clicked to select its text for copying);
+//   is a caption of the window clicked to select its text for copying),
+//   as an edit Ctrl+Z takes back;
 // - a paste or drop that brings no digit 0-9 changes nothing and beeps, as a
 //   refused key does: it would only blank the positions it lands on;
 // - a paste or drop (Ctrl+V, Shift+Insert, the menu, the middle button's
