@@ -185,6 +185,7 @@ private slots:
     void cutOffCaptionIsItsOwnDescription();
     void calendarHeadingAndAnnouncedDay();
     void calendarAboveTheFieldAtTheScreensBottom();
+    void calendarOpensOnItsDayAlone();
     void calendarTodayMarkMovesPastMidnight();
     void calendarPickLandsInTheFieldThatOpenedIt();
     void copyItemShowsThePlatformsKey();
@@ -1418,6 +1419,42 @@ void WindowTest::calendarHeadingAndAnnouncedDay() {
     QCOMPARE(accessibleDescription(grid), QStringLiteral("суббота, 23 марта 2024 г."));
     pressKey(Qt::Key_Escape);
     QCOMPARE(application->indexOfChild(popup), -1);
+}
+
+// Opening the calendar gives the keyboard to the field's day and to no other
+// day before it, even where the calendar was last left on another day: a
+// screen reader hears only the day the field holds.
+void WindowTest::calendarOpensOnItsDayAlone() {
+    focus(form_->MaskEdit1);
+    pressKey(Qt::Key_F4);
+    auto* calendar = qobject_cast<TDatePopup*>(QApplication::activePopupWidget());
+    QVERIFY(calendar != nullptr);
+    pressKey(Qt::Key_Right);
+    pressKey(Qt::Key_Escape);
+
+    auto* grid = calendar->findChild<QAbstractItemView*>();
+    QVERIFY(grid != nullptr);
+    QStringList heard;  // the day under the keyboard, each time it changes
+    const auto hear = [&] {
+        if (grid->hasFocus() && grid->currentIndex().isValid()) {
+            heard.append(grid->currentIndex().data().toString());
+        }
+    };
+    const QMetaObject::Connection focusMoves =
+        connect(qApp, &QApplication::focusChanged, grid, [&](QWidget*, QWidget* now) {
+            if (now == grid) hear();
+        });
+    const QMetaObject::Connection dayMoves =
+        connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, grid, hear);
+    form_->MaskEdit2->setFieldText(QStringLiteral("22.02.2024"));
+    focus(form_->MaskEdit2);
+    pressKey(Qt::Key_F4);
+    QCOMPARE(QApplication::activePopupWidget(), calendar);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    disconnect(focusMoves);
+    disconnect(dayMoves);
+    QCOMPARE(heard, QStringList{QStringLiteral("22")});
+    pressKey(Qt::Key_Escape);
 }
 
 // With no room under the field, at the screen's bottom, the calendar opens
