@@ -7,9 +7,11 @@
 // window, so that this unit holds the design and its handlers.
 // Beyond the design, without a control of their own: each date field and
 // result tells its date written out (or the difference in years, months and
-// weeks) as its tooltip and accessible description, and a date field picks
-// its date from a calendar (F4, Alt+Down) or takes today's (Ctrl+;), also
-// from its context menu.
+// weeks) as its tooltip and accessible description (a failure caption cut
+// off by the window's edge, its own text), and a date field picks its date
+// from a calendar (F4, Alt+Down) or takes today's (Ctrl+;), also from its
+// context menu, and takes a pasted whole date whole (calc::wholeDateField).
+// What the window writes into a field is an edit Ctrl+Z takes back.
 // The names of the class, the controls and the handlers (TForm1, Label4,
 // MaskEdit1, Button1Click, FormCreate...) follow the window's design and are
 // kept as they are.
