@@ -1,5 +1,7 @@
 #include "date_popup.h"
 
+#include "accessible_calendar.h"
+
 #include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -13,6 +15,7 @@
 #include <utility>
 
 TDatePopup::TDatePopup(QWidget* parent) : QCalendarWidget(parent) {
+    nameCalendarDaysInWords();
     setWindowFlags(Qt::Popup);
     setObjectName(QStringLiteral("Calendar"));
     // Russian whatever the system's language, as the rest of the window.
@@ -70,6 +73,8 @@ void TDatePopup::setDateWords(std::function<QString(QDate)> words) {
     dateWords_ = std::move(words);
     describeSelectedDay();
 }
+
+QString TDatePopup::dateWords(QDate date) const { return dateWords_ ? dateWords_(date) : QString(); }
 
 void TDatePopup::capitaliseMonths() {
     auto* month = findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));

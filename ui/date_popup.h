@@ -29,6 +29,8 @@ public:
     // How the day that has the keyboard is told to a screen reader: its
     // date in words, e.g. "четверг, 22 февраля 2024 г.".
     void setDateWords(std::function<QString(QDate)> words);
+    // A date in those words; empty while none are given.
+    QString dateWords(QDate date) const;
 
 signals:
     void picked(QDate date);

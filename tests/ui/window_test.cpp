@@ -1402,6 +1402,26 @@ void WindowTest::calendarHeadingAndAnnouncedDay() {
     QWidget* grid = QApplication::focusWidget();
     QVERIFY(grid != nullptr && grid->window() == calendar);
     QCOMPARE(accessibleDescription(grid), QStringLiteral("четверг, 22 февраля 2024 г."));
+    // The day under the keyboard is named by its date in words, and so is
+    // every day of the grid; the weekdays and week numbers keep their text.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    QVERIFY(table != nullptr && table->tableInterface() != nullptr);
+    QCOMPARE(table->role(), QAccessible::Table);
+    const auto focusedDay = [table] {
+        QAccessibleInterface* day = table->focusChild();
+        return day != nullptr ? day->text(QAccessible::Name) : QStringLiteral("none");
+    };
+    QCOMPARE(focusedDay(), QStringLiteral("четверг, 22 февраля 2024 г."));
+    QAccessibleInterface* day = table->focusChild();
+    QCOMPARE(table->child(table->indexOfChild(day)), day);
+    QCOMPARE(day->tableCellInterface()->table(), table);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    QCOMPARE(cells->cellAt(1, 1)->text(QAccessible::Name),
+             QStringLiteral("понедельник, 29 января 2024 г."));
+    QCOMPARE(cells->cellAt(6, 7)->text(QAccessible::Name),
+             QStringLiteral("воскресенье, 10 марта 2024 г."));
+    QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("пн"));
+    QCOMPARE(cells->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("5"));
 
     // In the application's accessibility tree while it is shown.
     QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
@@ -1414,9 +1434,11 @@ void WindowTest::calendarHeadingAndAnnouncedDay() {
 
     pressKey(Qt::Key_Right);
     QCOMPARE(accessibleDescription(grid), QStringLiteral("пятница, 23 февраля 2024 г."));
+    QCOMPARE(focusedDay(), QStringLiteral("пятница, 23 февраля 2024 г."));
     pressKey(Qt::Key_PageDown);
     QCOMPARE(month->text(), QStringLiteral("Март"));
     QCOMPARE(accessibleDescription(grid), QStringLiteral("суббота, 23 марта 2024 г."));
+    QCOMPARE(focusedDay(), QStringLiteral("суббота, 23 марта 2024 г."));
     pressKey(Qt::Key_Escape);
     QCOMPARE(application->indexOfChild(popup), -1);
 }
