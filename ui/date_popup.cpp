@@ -32,7 +32,6 @@ TDatePopup::TDatePopup(QWidget* parent) : QCalendarWidget(parent) {
     }
     capitaliseMonths();
     connect(this, &QCalendarWidget::currentPageChanged, this, &TDatePopup::capitaliseMonths);
-    connect(this, &QCalendarWidget::selectionChanged, this, &TDatePopup::describeSelectedDay);
     connect(this, &QCalendarWidget::activated, this, &TDatePopup::pick);
     connect(this, &QCalendarWidget::clicked, this, &TDatePopup::pick);
     // The month grid has the keyboard; it takes PgUp/PgDn with any
@@ -69,10 +68,7 @@ void TDatePopup::popUp(const QWidget* anchor, QDate date, QDate today) {
     setFocus(Qt::PopupFocusReason);
 }
 
-void TDatePopup::setDateWords(std::function<QString(QDate)> words) {
-    dateWords_ = std::move(words);
-    describeSelectedDay();
-}
+void TDatePopup::setDateWords(std::function<QString(QDate)> words) { dateWords_ = std::move(words); }
 
 QString TDatePopup::dateWords(QDate date) const { return dateWords_ ? dateWords_(date) : QString(); }
 
@@ -89,13 +85,6 @@ void TDatePopup::capitaliseMonths() {
         for (QAction* action : menu->actions()) {
             action->setText(capitalised(action->text()));
         }
-    }
-}
-
-void TDatePopup::describeSelectedDay() {
-    auto* grid = findChild<QAbstractItemView*>();
-    if (grid != nullptr && dateWords_) {
-        grid->setAccessibleDescription(dateWords_(selectedDate()));
     }
 }
 

@@ -1,8 +1,8 @@
 // TDatePopup: a month calendar that drops down under a date field, made the
 // first time a field asks for it. Russian month and weekday names (the
 // heading's month with a capital, «Февраль 2024»), Monday first, ISO week
-// numbers, weekends in red, today marked; the selected day in words for a
-// screen reader, as the window writes them. Its keys: the
+// numbers, weekends in red, today marked; each day in words for a screen
+// reader, as the window writes them. Its keys: the
 // arrows by day and week, PgUp/PgDn by month, Ctrl+PgUp/PgDn by year, Home
 // and End to the month's first and last day; Enter or a click picks the date
 // and closes, Escape or a click elsewhere closes without one. It knows
@@ -26,8 +26,8 @@ public:
     // there is no room below), with `date` selected and `today` marked.
     void popUp(const QWidget* anchor, QDate date, QDate today);
 
-    // How the day that has the keyboard is told to a screen reader: its
-    // date in words, e.g. "четверг, 22 февраля 2024 г.".
+    // How a day of the grid is told to a screen reader: its date in words,
+    // e.g. "четверг, 22 февраля 2024 г." (accessible_calendar.h).
     void setDateWords(std::function<QString(QDate)> words);
     // A date in those words; empty while none are given.
     QString dateWords(QDate date) const;
@@ -44,8 +44,6 @@ private:
     // names a month on its own in the nominative in lower case ("февраль"),
     // and a heading starts with a capital ("Февраль 2024").
     void capitaliseMonths();
-    // The selected day's words as the day grid's accessible description.
-    void describeSelectedDay();
 
     std::function<QString(QDate)> dateWords_;
 

@@ -1401,7 +1401,6 @@ void WindowTest::calendarHeadingAndAnnouncedDay() {
     }
     QWidget* grid = QApplication::focusWidget();
     QVERIFY(grid != nullptr && grid->window() == calendar);
-    QCOMPARE(accessibleDescription(grid), QStringLiteral("четверг, 22 февраля 2024 г."));
     // The day under the keyboard is named by its date in words, and so is
     // every day of the grid; the weekdays and week numbers keep their text.
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
@@ -1433,11 +1432,9 @@ void WindowTest::calendarHeadingAndAnnouncedDay() {
     QCOMPARE(application->child(index), popup);
 
     pressKey(Qt::Key_Right);
-    QCOMPARE(accessibleDescription(grid), QStringLiteral("пятница, 23 февраля 2024 г."));
     QCOMPARE(focusedDay(), QStringLiteral("пятница, 23 февраля 2024 г."));
     pressKey(Qt::Key_PageDown);
     QCOMPARE(month->text(), QStringLiteral("Март"));
-    QCOMPARE(accessibleDescription(grid), QStringLiteral("суббота, 23 марта 2024 г."));
     QCOMPARE(focusedDay(), QStringLiteral("суббота, 23 марта 2024 г."));
     pressKey(Qt::Key_Escape);
     QCOMPARE(application->indexOfChild(popup), -1);
