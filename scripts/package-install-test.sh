@@ -29,8 +29,7 @@ cmake --build --preset default -j "$jobs" --target x11_window >/dev/null
 tools=build/default/tests/ui
 
 # The mirror and suites apt uses on this machine.
-mirror=$(apt-get indextargets --format '$(REPO_URI) $(CODENAME) $(IDENTIFIER)' |
-         awk '$2 == "bookworm" && $3 == "Packages" {print $1; exit}')
+mirror=$(debian_mirror bookworm)
 [[ -n $mirror ]] || { echo "no bookworm mirror in apt's sources" >&2; exit 1; }
 
 work=$(mktemp -d /var/tmp/sutomer-chroot.XXXXXX)
