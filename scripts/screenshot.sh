@@ -103,7 +103,8 @@ case $popup in
     "$x11_window" keys "$window" Tab Tab Tab F4 ;;
   breakdown)
     # The mouse on the difference's result, until its tooltip shows.
-    "$x11_window" pointer "$window" $(awk -v s="$scale" 'BEGIN { printf "%d %d", 300 * s, 60 * s }') ;;
+    read -r x y < <(awk -v s="$scale" 'BEGIN { printf "%d %d\n", 300 * s, 60 * s }')
+    "$x11_window" pointer "$window" "$x" "$y" ;;
 esac
 if [[ -n $popup ]]; then
   "$x11_window" popup "$pid" >/dev/null || {

@@ -28,11 +28,12 @@ for tool in sway swaymsg jq setpriv; do
   fi
 done
 
+# shellcheck source=../../tools/headless_sway.sh
 source "$(dirname "$0")/../../tools/headless_sway.sh"
 runtime_dir=$(mktemp -d)
 pid=
 cleanup() {
-  [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
+  if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
   stop_headless_sway
   rm -rf "$runtime_dir"
 }

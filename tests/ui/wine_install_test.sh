@@ -19,6 +19,7 @@ installer=$1
 app_id=$2
 x11_window=$3
 name='Сутомер'
+# shellcheck source=wine_test.sh
 source "$(dirname "$0")/wine_test.sh"
 
 # Wine stores Windows file names in the Unix file system in the locale's

@@ -13,6 +13,7 @@ set -euo pipefail
 program=$1
 x11_window=$2
 title='Сутомер'
+# shellcheck source=wine_test.sh
 source "$(dirname "$0")/wine_test.sh"
 
 "$wine" "$program" &
