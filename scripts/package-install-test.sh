@@ -89,10 +89,12 @@ exec chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root \\
 SCRIPT
 chmod +x "$work/sutomer"
 unset DISPLAY WAYLAND_DISPLAY
-bash tests/ui/smoke_test.sh "$work/sutomer" "$tools/x11_window"
-# The program's id is the name of the desktop entry the package installs.
+# The program's id is the name of the desktop entry the package installs,
+# and its title that entry's Russian name.
 app_id=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|.*/applications/\(.*\)\.desktop$|\1|p')
-bash tests/ui/wayland_smoke_test.sh "$work/sutomer" "$app_id"
+title=$(sed -n 's/^Name\[ru\]=//p' "$root/usr/share/applications/$app_id.desktop")
+bash tests/ui/smoke_test.sh "$work/sutomer" "$tools/x11_window" "$title"
+bash tests/ui/wayland_smoke_test.sh "$work/sutomer" "$app_id" "$title"
 umount "$root/tmp"; unset 'mounted[-1]'
 
 step "apt-get purge sutomer"

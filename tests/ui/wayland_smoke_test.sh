@@ -2,10 +2,10 @@
 # Starts the built program in a Wayland session on a headless compositor,
 # with no X server to fall back on, waits until it shows its window, checks
 # that the window is a native Wayland one (xdg-shell, not XWayland) titled
-# "Сутомер" whose app id is the desktop entry's name, asks it to close as a
+# TITLE whose app id is the desktop entry's name, asks it to close as a
 # compositor's close button does (xdg_toplevel.close), and checks that the
 # program ends with exit code 0.
-# Usage: wayland_smoke_test.sh PATH/TO/sutomer APP_ID
+# Usage: wayland_smoke_test.sh PATH/TO/sutomer APP_ID TITLE
 #
 # The compositor is sway on wlroots' headless backend. Weston's headless
 # backend shows the window as well, but weston offers another program no way
@@ -19,7 +19,7 @@ set -euo pipefail
 
 program=$1
 app_id=$2
-title='Сутомер'
+title=$3
 
 for tool in sway swaymsg jq setpriv; do
   if ! command -v "$tool" >/dev/null; then
