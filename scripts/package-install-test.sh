@@ -26,7 +26,7 @@ fi
 need_packages test >/dev/null
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs" --target x11_window >/dev/null
-tools=build/default/tests/ui
+tools=build/default
 
 # The mirror and suites apt uses on this machine.
 mirror=$(debian_mirror bookworm)
