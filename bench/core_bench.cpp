@@ -9,6 +9,7 @@
 #include "test_support/settings.h"
 #include "test_support/string_form.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -180,6 +181,134 @@ void calculateTypical(benchmark::State& state) {
     }
 }
 
+// The same row computed and written with the C library, as a developer
+// without the core would: the dates read with strptime and counted with
+// timegm, the increment read with strtold, the captions written with
+// snprintf and strftime, and both descriptions (the shifted date with its
+// weekday, the difference in years, months, days and weeks) with snprintf.
+// Its texts are what the window shows but for the decimal point.
+constexpr const char* kWeekdaysC[7] = {"воскресенье", "понедельник", "вторник", "среда",
+                                       "четверг",     "пятница",     "суббота"};
+constexpr const char* kMonthsC[12] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
+                                      "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+
+const char* pluralC(long n, const char* one, const char* few, const char* many) {
+    const long lastTwo = n % 100;
+    const long last = n % 10;
+    if (lastTwo >= 11 && lastTwo <= 14) return many;
+    if (last == 1) return one;
+    if (last >= 2 && last <= 4) return few;
+    return many;
+}
+
+bool readDateC(const std::string& text, std::tm& tm, long& day) {
+    tm = std::tm{};
+    const char* end = strptime(text.c_str(), "%d.%m.%Y", &tm);
+    if (end == nullptr || *end != '\0') return false;
+    day = static_cast<long>(timegm(&tm) / 86400) + kUnixEpochDay;
+    return true;
+}
+
+void calculateCLibrary(calc::CalculatorForm& form) {
+    std::tm first{};
+    std::tm second{};
+    long firstDay = 0;
+    long secondDay = 0;
+    if (!readDateC(form.fieldText(calc::Field::FirstDate), first, firstDay)) {
+        form.setResult(calc::Result::Difference, "1 дата неверно записана!");
+        return;
+    }
+    if (!readDateC(form.fieldText(calc::Field::SecondDate), second, secondDay)) {
+        form.setResult(calc::Result::Difference, "2 дата неверно записана!");
+        return;
+    }
+    char text[256];
+    const long difference = firstDay - secondDay;
+    std::snprintf(text, sizeof text, "= %.15Lg дней", static_cast<long double>(difference));
+    form.setResult(calc::Result::Difference, text);
+
+    // Years, months and days from the earlier date: whole months first,
+    // the day cut to the month's end by timegm's normalisation.
+    const std::tm& from = difference < 0 ? first : second;
+    const std::tm& to = difference < 0 ? second : first;
+    const long days = difference < 0 ? -difference : difference;
+    const long laterDay = (difference < 0 ? secondDay : firstDay) - kUnixEpochDay;
+    long months = (to.tm_year - from.tm_year) * 12L + (to.tm_mon - from.tm_mon);
+    long rest = 0;
+    for (;; --months) {
+        std::tm moved = from;
+        moved.tm_mon += static_cast<int>(months);
+        moved.tm_mday = 1;
+        const time_t monthStart = timegm(&moved);
+        std::tm next = moved;
+        ++next.tm_mon;
+        const long length = static_cast<long>((timegm(&next) - monthStart) / 86400);
+        const long landed =
+            static_cast<long>(monthStart / 86400) + std::min<long>(from.tm_mday, length) - 1;
+        rest = laterDay - landed;
+        if (rest >= 0 || months == 0) break;
+    }
+    // Parts that are zero are left out.
+    const char* sign = difference < 0 ? "-" : "";
+    int at = 0;
+    const auto count = [&](long n, const char* one, const char* few, const char* many) {
+        if (n == 0) return;
+        at += std::snprintf(text + at, sizeof text - static_cast<std::size_t>(at), "%s%s%ld %s",
+                            at == 0 || text[at - 1] == ' ' ? "" : " ", sign, n,
+                            pluralC(n, one, few, many));
+    };
+    count(months / 12, "год", "года", "лет");
+    count(months % 12, "месяц", "месяца", "месяцев");
+    count(rest, "день", "дня", "дней");
+    at += std::snprintf(text + at, sizeof text - static_cast<std::size_t>(at), "; ");
+    count(days / 7, "неделя", "недели", "недель");
+    count(days % 7, "день", "дня", "дней");
+    form.setResultDescription(calc::Result::Difference, text);
+
+    std::tm start{};
+    long startDay = 0;
+    if (!readDateC(form.fieldText(calc::Field::StartDate), start, startDay)) {
+        form.setResult(calc::Result::ShiftedDate, "Дата неверно записана!");
+        return;
+    }
+    const std::string incrementText = form.fieldText(calc::Field::Increment);
+    char* end = nullptr;
+    const long double increment = std::strtold(incrementText.c_str(), &end);
+    if (end == incrementText.c_str() || *end != '\0') {
+        form.setResult(calc::Result::ShiftedDate, "Приращение неверно записано!");
+        return;
+    }
+    const auto seconds =
+        static_cast<std::time_t>((static_cast<long double>(startDay) + increment - kUnixEpochDay) * 86400);
+    std::tm shifted{};
+    gmtime_r(&seconds, &shifted);
+    const std::size_t n = std::strftime(text, sizeof text, "= %d.%m.%Y", &shifted);
+    form.setResult(calc::Result::ShiftedDate, std::string(text, n));
+    std::snprintf(text, sizeof text, "%s, %d %s %d г.", kWeekdaysC[shifted.tm_wday], shifted.tm_mday,
+                  kMonthsC[shifted.tm_mon], shifted.tm_year + 1900);
+    form.setResultDescription(calc::Result::ShiftedDate, text);
+}
+
+void calculateTypicalCLibrary(benchmark::State& state) {
+    calc::test::StringForm form;
+    form.fields = {"14.12.2024", "13.11.2024", "14.12.2024", "31"};
+    // Only a counterpart that says what the command says is a fair one.
+    calc::test::StringForm ours = form;
+    calc::calculate(ours, kRussian, kClock);
+    calculateCLibrary(form);
+    for (const calc::Result row : {calc::Result::Difference, calc::Result::ShiftedDate}) {
+        if (form.result(row) != ours.result(row) ||
+            !ours.description(row).starts_with(form.description(row))) {
+            state.SkipWithError("the C library's row says something else");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        calculateCLibrary(form);
+        benchmark::DoNotOptimize(form.results);
+    }
+}
+
 // 1 MB pasted into the increment field: all digits, so the reader takes every
 // one before the value proves too large, and the message quotes it all.
 void calculatePaste(benchmark::State& state) {
@@ -205,6 +334,7 @@ BENCHMARK(writeNumberOurs)->Name("write_number/ours")->Arg(0)->Arg(1);
 BENCHMARK(writeNumberSnprintf)->Name("write_number/snprintf")->Arg(0)->Arg(1);
 BENCHMARK(writeNumberToChars)->Name("write_number/to_chars")->Arg(0)->Arg(1);
 BENCHMARK(calculateTypical)->Name("calculate/typical");
+BENCHMARK(calculateTypicalCLibrary)->Name("calculate/typical_c_library");
 BENCHMARK(calculatePaste)->Name("calculate/paste_1mb")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
@@ -228,9 +358,9 @@ int main(int argc, char** argv) {
             {"number writer, fractions / snprintf %.15Lg", "write_number/ours/1", "write_number/snprintf/1", 0.5},
             {"number writer, whole numbers / std::to_chars", "write_number/ours/0", "write_number/to_chars/0", 0},
             {"number writer, fractions / std::to_chars", "write_number/ours/1", "write_number/to_chars/1", 0},
+            {"Calculate command, typical row / the C library's", "calculate/typical", "calculate/typical_c_library", 0.5},
         },
         {
-            {"Calculate command, typical row", "calculate/typical", 1e3},
             {"Calculate command, 1 MB pasted increment refused", "calculate/paste_1mb", 10e6},
         });
     return 0;

@@ -62,12 +62,10 @@ char* putYear(char* out, unsigned year) {
     return putTwoDigits(out, year % 100);
 }
 
-// The whole days of a day number the writers take: throws beyond
-// 31.12.65535 as the date writer's range ends.
-std::int64_t writableDays(double dayNumber) {
-    const std::int64_t days = wholeDays(dayNumber);
+// Throws for whole days beyond the writers' range: after 31.12.65535, or
+// before day -2^32 + 1.
+void checkWritable(std::int64_t days) {
     if (days > kLastDay || days <= -kDayLimit) throw detail::arithmeticOverflow();
-    return days;
 }
 
 void appendNumber(std::string& out, std::int64_t value) {
@@ -79,7 +77,8 @@ void appendNumber(std::string& out, std::int64_t value) {
 }  // namespace
 
 std::string writeLongDate(double dayNumber) {
-    const std::int64_t days = writableDays(dayNumber);
+    const std::int64_t days = wholeDays(dayNumber);
+    checkWritable(days);
     if (days < kFirstDay) return {};
     const calendar::Date date = calendar::dateOf(days);
     const std::string_view weekday =
@@ -106,7 +105,7 @@ std::string writeDate(std::string_view pattern, double dayNumber) {
     // guesses this never runs and divides by the calendar's constants with
     // slow division instructions.)
     const calendar::Date date = days >= kFirstDay ? calendar::dateOf(days) : calendar::Date{0, 0, 0};
-    if (days > kLastDay || days <= -kDayLimit) throw detail::arithmeticOverflow();
+    checkWritable(days);
 
     // Only "yyyy" may write more than its letters, five digits for four.
     std::string out(pattern.size() + pattern.size() / 4, '\0');

@@ -21,7 +21,7 @@ namespace calc {
 namespace {
 
 using detail::DecimalDigits;
-using detail::Extended;
+using detail::BinaryValue;
 using detail::UInt128;
 using detail::isDigit;
 using detail::kExtended;
@@ -133,8 +133,8 @@ constexpr std::array<std::uint64_t, kMaxSmallPower + 1> kReciprocalsOfFive = [] 
 
 // m × 10^k for k in [0, 27]: m × 5^k is an exact 128-bit product, and the
 // factor 2^k only moves the exponent, so one rounding of an exact value.
-std::optional<Extended> product(std::uint64_t m, int k) {
-    if (k == 0) return Extended{m, 0};  // whole numbers as written: nothing to do
+std::optional<BinaryValue> product(std::uint64_t m, int k) {
+    if (k == 0) return BinaryValue{m, 0};  // whole numbers as written: nothing to do
     return detail::roundToFormat({detail::multiply(m, kPowersOfFive[static_cast<std::size_t>(k)]), k}, kExtended);
 }
 
@@ -143,7 +143,7 @@ std::optional<Extended> product(std::uint64_t m, int k) {
 // 128-bit path. 10^k = 5^k × 2^k, and the 2^k only moves the exponent, so
 // this divides m × 2^s by d = 5^k, with s chosen to leave a quotient of 63 to
 // 64 bits.
-std::optional<Extended> quotient(std::uint64_t m, int k) {
+std::optional<BinaryValue> quotient(std::uint64_t m, int k) {
     const std::uint64_t d = kPowersOfFive[static_cast<std::size_t>(k)];
     const int dBits = detail::bitWidth(d);
     const int mBits = detail::bitWidth(m);
@@ -183,7 +183,7 @@ std::optional<Extended> quotient(std::uint64_t m, int k) {
 // tie; then the exact comparison with the tie decides, and a tie itself goes
 // to the even neighbour.
 constexpr int kScaledDigits = 38;
-std::optional<Extended> scaledDecimal(const DecimalDigits& digits) {
+std::optional<BinaryValue> scaledDecimal(const DecimalDigits& digits) {
     UInt128 mantissa = 0;
     const detail::TakenDigits taken = detail::takeSignificantDigits(
         digits, kScaledDigits, [&mantissa](unsigned digit) { mantissa = mantissa * 10u + UInt128{digit}; });
@@ -209,11 +209,11 @@ static_assert(detail::kMaxPowerOfTen >= kExtended.largestDecimalExponent &&
               detail::kMaxPowerOfTen >= kScaledDigits - (kExtended.smallestDecimalExponent + 1));
 
 // The magnitude rounded to the format; nothing when it is beyond it.
-std::optional<Extended> magnitude(const DecimalDigits& digits) {
+std::optional<BinaryValue> magnitude(const DecimalDigits& digits) {
     std::uint64_t leading = 0;
     const detail::TakenDigits first = detail::takeSignificantDigits(
         digits, kLeadingDigits, [&leading](unsigned digit) { leading = leading * 10 + digit; });
-    if (first.count == 0) return Extended{0, 0};  // no significant digit at all
+    if (first.count == 0) return BinaryValue{0, 0};  // no significant digit at all
     // leading × 10^exponent is the value but for digits after the first 19,
     // so it lies in [10^(m - 1), 10^m) with m = count + exponent: from
     // 10^(largest + 1) on it is beyond the format, below 10^smallest nearer 0
@@ -221,7 +221,7 @@ std::optional<Extended> magnitude(const DecimalDigits& digits) {
     // walked again.
     const std::int64_t m = first.count + first.exponent;
     if (m - 1 > kExtended.largestDecimalExponent) return std::nullopt;
-    if (m <= kExtended.smallestDecimalExponent) return Extended{0, 0};
+    if (m <= kExtended.smallestDecimalExponent) return BinaryValue{0, 0};
     if (!first.restNonZero && first.exponent >= 0 && first.exponent <= kMaxSmallPower) {
         return product(leading, static_cast<int>(first.exponent));
     }

@@ -26,16 +26,17 @@ constexpr std::uint64_t kTen15 = 1000000000000000;
 constexpr std::uint64_t kTen17 = 100000000000000000;
 constexpr std::uint64_t kTen18 = 1000000000000000000;
 
-// A positive magnitude as 0.d1d2…d18 × 10^exponent, rounded half up to those
-// eighteen digits: digits in [1e17, 1e18), or 0 for a value that rounds to 0
-// in the 64-bit format.
-struct Digits18 {
+// A positive magnitude as a decimal significand, 0.d1d2…dn × 10^exponent:
+// eighteen digits rounded half up (digits in [1e17, 1e18), or 0 for a value
+// that rounds to 0 in the 64-bit format), or the fifteen the text shows
+// (digits in [1e14, 1e15)).
+struct DecimalSignificand {
     std::uint64_t digits;
     int exponent;
 };
 
 // A whole number in [1, 2^64), exactly, with integer division.
-Digits18 wholeDigits(std::uint64_t n) {
+DecimalSignificand wholeDigits(std::uint64_t n) {
     const auto& powers = detail::powers::kFineIntegers;  // 10^0..10^18
     int count = 1;  // decimal digits of n: [1, 20]
     while (count < 19 && n >= powers[static_cast<std::size_t>(count)]) ++count;
@@ -59,7 +60,7 @@ constexpr detail::BinaryFormat kWholeNumbers{64, 0, 64, 19, -1};
 static_assert(detail::decimalRangeMatches(kWholeNumbers));
 
 // The eighteen digits of any value of the format.
-Digits18 eighteenDigits(detail::Extended x) {
+DecimalSignificand eighteenDigits(detail::BinaryValue x) {
     // 2^b <= x < 2^(b + 1).
     int d = estimatedLog10(x.exponent + detail::bitWidth(x.significand) - 1);
     for (;;) {
@@ -98,7 +99,7 @@ static_assert(detail::kMaxPowerOfTen >= 17 - (detail::kExtended.smallestDecimalE
 
 // The eighteen digits of a finite non-zero value, or nothing where it is
 // beyond the 64-bit format.
-std::optional<Digits18> eighteenDigitsOf(long double value) {
+std::optional<DecimalSignificand> eighteenDigitsOf(long double value) {
     const detail::Exact exact = detail::exactOf(value);
     // m × 2^e with m of 64 bits (always so in the x87 format): a whole
     // number below 2^64, every day number among them, when -63 <= e <= 0
@@ -112,31 +113,32 @@ std::optional<Digits18> eighteenDigitsOf(long double value) {
     // no-op where long double is that format).
     const auto x = detail::roundToFormat(exact, detail::kExtended);
     if (!x) return std::nullopt;
-    if (x->significand == 0) return Digits18{0, 0};
+    if (x->significand == 0) return DecimalSignificand{0, 0};
     return eighteenDigits(*x);
 }
 
 // Fifteen significant digits, half up on the sixteenth of the eighteen:
 // digits in [1e14, 1e15).
-Digits18 fifteenDigits(Digits18 d18) {
-    Digits18 d15{d18.digits / 1000 + (d18.digits / 100 % 10 >= 5 ? 1 : 0), d18.exponent};
-    if (d15.digits == kTen15) {
-        d15.digits /= 10;
-        ++d15.exponent;
+DecimalSignificand fifteenDigits(DecimalSignificand eighteen) {
+    DecimalSignificand fifteen{eighteen.digits / 1000 + (eighteen.digits / 100 % 10 >= 5 ? 1 : 0),
+                               eighteen.exponent};
+    if (fifteen.digits == kTen15) {
+        fifteen.digits /= 10;
+        ++fifteen.exponent;
     }
-    return d15;
+    return fifteen;
 }
 
 // The text of ±0.d1d2…d15 × 10^exponent: plain digits from 10^-4 below
 // 10^15, otherwise a mantissa and "E" with the exponent; no trailing zeros.
-std::string layOut(bool negative, Digits18 d15, char separator) {
+std::string layOut(bool negative, DecimalSignificand fifteen, char separator) {
     // The digits without trailing zeros, then the text, in local buffers:
     // at most 22 characters ("-1,23456789012346E-4951").
     char digitText[20];
-    int count = static_cast<int>(std::to_chars(digitText, digitText + sizeof digitText, d15.digits).ptr - digitText);
+    int count = static_cast<int>(std::to_chars(digitText, digitText + sizeof digitText, fifteen.digits).ptr - digitText);
     while (digitText[count - 1] == '0') --count;
     const std::string_view text(digitText, static_cast<std::size_t>(count));
-    const int exponent = d15.exponent;
+    const int exponent = fifteen.exponent;
 
     char buffer[32];
     char* out = buffer;
@@ -174,10 +176,10 @@ std::string layOut(bool negative, Digits18 d15, char separator) {
 std::string writeNumber(long double value, const RegionalSettings& settings) {
     if (value == 0) return "0";
     if (std::isnan(value)) return "NAN";
-    const auto d18 = std::isinf(value) ? std::nullopt : eighteenDigitsOf(value);
-    if (!d18) return value < 0 ? "-INF" : "INF";
-    if (d18->digits == 0) return "0";
-    return layOut(value < 0, fifteenDigits(*d18), settings.decimalSeparator);
+    const auto eighteen = std::isinf(value) ? std::nullopt : eighteenDigitsOf(value);
+    if (!eighteen) return value < 0 ? "-INF" : "INF";
+    if (eighteen->digits == 0) return "0";
+    return layOut(value < 0, fifteenDigits(*eighteen), settings.decimalSeparator);
 }
 
 std::string formatGeneral(std::string_view format, long double value,

@@ -29,7 +29,7 @@ echo "contents: the program, desktop entry, metainfo, ${#expected[@]} files in a
 depends=$(dpkg-deb --field "$deb" Depends)
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2 \
                qt6-translations-l10n qt6-wayland; do
-  [[ ",$depends," =~ [,\ ]$package[\ ,\(] ]] || fail "Depends lacks $package: $depends"
+  [[ ",$depends," =~ [,\ ]${package}[\ ,\(] ]] || fail "Depends lacks $package: $depends"
 done
 echo "depends: $depends"
 

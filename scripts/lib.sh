@@ -1,8 +1,10 @@
+# shellcheck shell=bash
 # What the project's scripts share. A script sources it from the repository
 # root, after its own `set -euo pipefail` and `cd "$(dirname "$0")/.."`:
 #   source scripts/lib.sh
 
 # Build and test jobs: one per core.
+# shellcheck disable=SC2034  # used by the scripts that source this file
 jobs=$(nproc)
 
 # step TEXT: a heading in the output, between the parts of a long run.
@@ -25,7 +27,9 @@ need_packages() {
 # without_locale COMMAND...: runs a command with none of the caller's locale
 # variables. Tests that need a locale set it themselves.
 without_locale() {
-  (unset LANG LANGUAGE $(compgen -e | grep '^LC_' || true); "$@")
+  local names
+  mapfile -t names < <(compgen -e | grep '^LC_' || true)
+  (unset LANG LANGUAGE "${names[@]}"; "$@")
 }
 
 # start_xvfb FOLDER: starts a private Xvfb server (1024x768, 24 bits), sets
@@ -35,6 +39,7 @@ without_locale() {
 start_xvfb() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$1/display" \
     2>"$1/xvfb.log" &
+  # shellcheck disable=SC2034  # the caller stops it
   xvfb_pid=$!
   local _
   for _ in $(seq 100); do
@@ -42,7 +47,8 @@ start_xvfb() {
     sleep 0.1
   done
   [[ -s $1/display ]] || { cat "$1/xvfb.log" >&2; fail "Xvfb did not start"; }
-  export DISPLAY=":$(cat "$1/display")"
+  DISPLAY=":$(cat "$1/display")"
+  export DISPLAY
 }
 
 # start_wine FOLDER: a Wine prefix in FOLDER with one Wine server running
@@ -65,4 +71,13 @@ stop_wine() { if [[ -n ${WINEPREFIX:-} ]]; then /usr/lib/wine/wineserver -k 2>/d
 windows_qt_kit() {
   SUTOMER_QT_WINDOWS=$(bash scripts/windows-qt-kit.sh | tail -n 1)
   export SUTOMER_QT_WINDOWS
+}
+
+# debian_mirror SUITE: the address of the Debian mirror that apt on this
+# machine uses for SUITE (bookworm, bookworm-updates, bookworm-security), or
+# nothing when apt has no source for it.
+debian_mirror() {
+  # shellcheck disable=SC2016  # apt's own $(...) fields, not the shell's
+  apt-get indextargets --format '$(REPO_URI) $(CODENAME) $(IDENTIFIER)' |
+    awk -v suite="$1" '$2 == suite && $3 == "Packages" {print $1; exit}'
 }

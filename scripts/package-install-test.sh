@@ -26,11 +26,10 @@ fi
 need_packages test >/dev/null
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs" --target x11_window >/dev/null
-tools=build/default/tests/ui
+tools=build/default
 
 # The mirror and suites apt uses on this machine.
-mirror=$(apt-get indextargets --format '$(REPO_URI) $(CODENAME) $(IDENTIFIER)' |
-         awk '$2 == "bookworm" && $3 == "Packages" {print $1; exit}')
+mirror=$(debian_mirror bookworm)
 [[ -n $mirror ]] || { echo "no bookworm mirror in apt's sources" >&2; exit 1; }
 
 work=$(mktemp -d /var/tmp/sutomer-chroot.XXXXXX)
@@ -90,10 +89,12 @@ exec chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root \\
 SCRIPT
 chmod +x "$work/sutomer"
 unset DISPLAY WAYLAND_DISPLAY
-bash tests/ui/smoke_test.sh "$work/sutomer" "$tools/x11_window"
-# The program's id is the name of the desktop entry the package installs.
+# The program's id is the name of the desktop entry the package installs,
+# and its title that entry's Russian name.
 app_id=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|.*/applications/\(.*\)\.desktop$|\1|p')
-bash tests/ui/wayland_smoke_test.sh "$work/sutomer" "$app_id"
+title=$(sed -n 's/^Name\[ru\]=//p' "$root/usr/share/applications/$app_id.desktop")
+bash tests/ui/smoke_test.sh "$work/sutomer" "$tools/x11_window" "$title"
+bash tests/ui/wayland_smoke_test.sh "$work/sutomer" "$app_id" "$title"
 umount "$root/tmp"; unset 'mounted[-1]'
 
 step "apt-get purge sutomer"

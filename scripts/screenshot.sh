@@ -50,7 +50,7 @@ fi
 work=$(mktemp -d)
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
-x11_window=$build/tests/ui/x11_window
+x11_window=$build/x11_window
 
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale XDG_CONFIG_HOME=$work/config
 unset QT_QPA_PLATFORMTHEME
@@ -103,7 +103,8 @@ case $popup in
     "$x11_window" keys "$window" Tab Tab Tab F4 ;;
   breakdown)
     # The mouse on the difference's result, until its tooltip shows.
-    "$x11_window" pointer "$window" $(awk -v s="$scale" 'BEGIN { printf "%d %d", 300 * s, 60 * s }') ;;
+    read -r x y < <(awk -v s="$scale" 'BEGIN { printf "%d %d\n", 300 * s, 60 * s }')
+    "$x11_window" pointer "$window" "$x" "$y" ;;
 esac
 if [[ -n $popup ]]; then
   "$x11_window" popup "$pid" >/dev/null || {
@@ -119,7 +120,7 @@ if [[ -n $popup ]]; then
   w=$((right - x)) h=$((bottom - y))
 fi
 # The picture in the screen's own pixels, whatever the scale factor.
-QT_SCALE_FACTOR=1 "$build/tests/ui/grab_window" 0 "$output" "$x" "$y" "$w" "$h"
+QT_SCALE_FACTOR=1 "$build/grab_window" 0 "$output" "$x" "$y" "$w" "$h"
 "$x11_window" close "$window"
 wait "$pid"
 echo "saved $output"

@@ -33,7 +33,7 @@ else
   cmake --build "$build" -j "$jobs" --target sutomer bare_window window_watch wayland_watch >/dev/null
   ours=("$build/ui/sutomer")
   bare=("$build/bench/bare_window")
-  watcher=$build/bench/window_watch
+  watcher=$build/window_watch
 fi
 
 work=$(mktemp -d)
@@ -45,7 +45,7 @@ if [[ $display == wayland ]]; then
   export WAYLAND_DISPLAY=$sway_wayland_display XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$work/runtime"
   unset DISPLAY QT_QPA_PLATFORM
   mkdir -m 700 "$work/runtime"
-  watcher=$build/bench/wayland_watch
+  watcher=$build/wayland_watch
   on=" on Wayland"
 else
   trap 'stop_wine; kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT

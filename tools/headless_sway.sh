@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the Wayland smoke test and the start-up measurement: a Wayland
 # compositor with no screen, sway on wlroots' headless backend with the CPU
 # renderer, and no XWayland, so that a program shown there can only be a

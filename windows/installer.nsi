@@ -1,6 +1,7 @@
-; The Windows installer of Сутомер, for makensis (Debian's nsis):
+; The Windows installer of the program, for makensis (Debian's nsis):
 ;   makensis -DPROGRAM=<sutomer.exe> -DOUTFILE=<installer.exe> installer.nsi
-; (windows/CMakeLists.txt fills in the version and the publisher first).
+; (windows/CMakeLists.txt fills in the title, the version and the publisher
+; first).
 ; Installs for every user into Program Files, with a Start-menu shortcut and
 ; an entry in the list of installed programs; a newer version replaces an
 ; older one in place; the uninstaller removes all of it. Silent with /S.
@@ -13,7 +14,7 @@ RequestExecutionLevel admin
 !include LogicLib.nsh
 !include FileFunc.nsh
 
-!define NAME "Сутомер"
+!define NAME "@SUTOMER_TITLE@"
 !define VERSION "@PROJECT_VERSION@"
 !define PUBLISHER "@SUTOMER_PUBLISHER@"
 ; The key of the installed-programs entry: the program's id, the same for

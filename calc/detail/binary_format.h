@@ -44,7 +44,7 @@ inline constexpr BinaryFormat kDouble{53, -1074, 1024, 308, -324};
 
 // A value of a format (the 64-bit one, double, or whole numbers), exactly
 // significand × 2^exponent.
-struct Extended {
+struct BinaryValue {
     std::uint64_t significand;
     int exponent;
 };
@@ -96,10 +96,10 @@ private:
 // on an exact value, or, on a bound of the value, a rule that asks the exact
 // value near the half (half to even in the reader, half up in the writer).
 template <typename TieRule>
-constexpr std::optional<Extended> round(Exact value, const BinaryFormat& format, TieRule roundsUp) {
+constexpr std::optional<BinaryValue> round(Exact value, const BinaryFormat& format, TieRule roundsUp) {
     const UInt128 m = value.significand;
     const int width = bitWidth(m);
-    if (width == 0) return Extended{0, 0};
+    if (width == 0) return BinaryValue{0, 0};
     int last = std::max(value.exponent + width - format.significandBits, format.lastBit);
     const int shift = last - value.exponent;  // bits to drop
     std::uint64_t kept = 0;
@@ -120,7 +120,7 @@ constexpr std::optional<Extended> round(Exact value, const BinaryFormat& format,
         }
     }
     if (kept != 0 && last + bitWidth(kept) > format.limit) return std::nullopt;
-    return Extended{kept, last};
+    return BinaryValue{kept, last};
 }
 
 // The rule for an exact value: above half goes up, half itself to the even
@@ -131,7 +131,7 @@ constexpr bool halfToEven(Kept kept, Dropped dropped) noexcept {
 }
 
 // An exact value rounded to the format, half to even.
-constexpr std::optional<Extended> roundToFormat(Exact value, const BinaryFormat& format) noexcept {
+constexpr std::optional<BinaryValue> roundToFormat(Exact value, const BinaryFormat& format) noexcept {
     return round(value, format, halfToEven);
 }
 
@@ -154,7 +154,7 @@ inline constexpr auto kTable = [] {
 // round, whatever the rounding mode, and raises no flag. (The x87 unit's
 // precision control is left at its 64 bits, as every program starts with
 // it; the core never changes it.)
-inline long double toLongDouble(Extended value) noexcept {
+inline long double toLongDouble(BinaryValue value) noexcept {
     const auto significand = static_cast<long double>(value.significand);
     const int e = value.exponent;
     if (e >= powers_of_two::kLowest && e < 64) {

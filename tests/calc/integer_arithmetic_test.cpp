@@ -103,23 +103,23 @@ TEST(PowersOfTen, WithinTheirBoundBelowTheExactValue) {
 
 // Rounding an exact value to the 64-bit format: half to even, the carry into
 // a new bit, the subnormals' fixed last bit 2^-16445, and the edge of range.
-TEST(Extended, RoundsHalfToEvenAndKnowsItsRange) {
+TEST(BinaryValue, RoundsHalfToEvenAndKnowsItsRange) {
     const std::uint64_t top = std::uint64_t{1} << 63;
     struct Case {
         Exact value;
-        std::optional<Extended> expected;
+        std::optional<BinaryValue> expected;
     };
     const Case cases[] = {
-        {{UInt128{top, 0}, 0}, Extended{top, 64}},
-        {{UInt128{top, top}, 0}, Extended{top, 64}},                    // tie, to even
-        {{UInt128{top + 1, top}, 0}, Extended{top + 2, 64}},            // tie, to even
-        {{UInt128{top, top + 1}, 0}, Extended{top + 1, 64}},            // above the tie
-        {{UInt128{~std::uint64_t{0}, top}, 0}, Extended{top, 65}},      // carries into a new bit
-        {{UInt128{5}, -16447}, Extended{1, -16445}},                    // 1.25 units: down
-        {{UInt128{6}, -16447}, Extended{2, -16445}},                    // 1.5 units: to even
-        {{UInt128{2}, -16447}, Extended{0, -16445}},                    // half the smallest: to 0
-        {{UInt128{3}, -16447}, Extended{1, -16445}},                    // above half of it
-        {{UInt128{~std::uint64_t{0}}, 16384 - 64}, Extended{~std::uint64_t{0}, 16384 - 64}},  // the largest
+        {{UInt128{top, 0}, 0}, BinaryValue{top, 64}},
+        {{UInt128{top, top}, 0}, BinaryValue{top, 64}},                    // tie, to even
+        {{UInt128{top + 1, top}, 0}, BinaryValue{top + 2, 64}},            // tie, to even
+        {{UInt128{top, top + 1}, 0}, BinaryValue{top + 1, 64}},            // above the tie
+        {{UInt128{~std::uint64_t{0}, top}, 0}, BinaryValue{top, 65}},      // carries into a new bit
+        {{UInt128{5}, -16447}, BinaryValue{1, -16445}},                    // 1.25 units: down
+        {{UInt128{6}, -16447}, BinaryValue{2, -16445}},                    // 1.5 units: to even
+        {{UInt128{2}, -16447}, BinaryValue{0, -16445}},                    // half the smallest: to 0
+        {{UInt128{3}, -16447}, BinaryValue{1, -16445}},                    // above half of it
+        {{UInt128{~std::uint64_t{0}}, 16384 - 64}, BinaryValue{~std::uint64_t{0}, 16384 - 64}},  // the largest
         {{UInt128{~std::uint64_t{0}, top}, 16384 - 128}, std::nullopt},  // rounds up to 2^16384
         {{UInt128{1}, 16384}, std::nullopt},
     };

@@ -62,13 +62,24 @@ private slots:
     void windowOffersEachSizeUnscaled_data();
     void windowOffersEachSizeUnscaled();
     void size32IsMainIcon();
-    void drawingKeepsThePicture_data();
-    void drawingKeepsThePicture();
+    void drawingKeepsTheShapes_data();
+    void drawingKeepsTheShapes();
+    void drawingKeepsTheAreasAndColours_data();
+    void drawingKeepsTheAreasAndColours();
     void smallSizesKeepTheStripes_data();
     void smallSizesKeepTheStripes();
 };
 
 namespace {
+
+// The sizes drawn from the scalable picture that are large enough for each
+// MAINICON pixel to be a patch of the drawing.
+void addDrawnSizes() {
+    QTest::addColumn<int>("size");
+    for (const int size : {128, 256}) {
+        QTest::newRow(QByteArray::number(size)) << size;
+    }
+}
 
 QImage themeIcon(int size) {
     return QImage(QStringLiteral(SUTOMER_ICON_DIR "/%1.png").arg(size));
@@ -98,24 +109,18 @@ void IconTest::size32IsMainIcon() {
     QCOMPARE(argb(themeIcon(32)), argb(mainIconImage()));
 }
 
-void IconTest::drawingKeepsThePicture_data() {
-    QTest::addColumn<int>("size");
-    // Large enough that each MAINICON pixel is a patch of the drawing.
-    for (const int size : {128, 256}) {
-        QTest::newRow(QByteArray::number(size)) << size;
-    }
-}
+void IconTest::drawingKeepsTheShapes_data() { addDrawnSizes(); }
+void IconTest::drawingKeepsTheAreasAndColours_data() { addDrawnSizes(); }
 
-void IconTest::drawingKeepsThePicture() {
+// The patch of the drawing under each MAINICON pixel is mostly of that
+// pixel's colour or of a neighbour's.
+void IconTest::drawingKeepsTheShapes() {
     QFETCH(int, size);
     const QImage icon = argb(mainIconImage());
     const QImage drawn = argb(themeIcon(size));
     QCOMPARE(drawn.size(), QSize(size, size));
     const std::vector<QRgb> palette = paletteOf(icon);
     const int scale = size / 32;
-
-    // Shapes: the patch of the drawing under each MAINICON pixel is mostly
-    // of that pixel's colour or of a neighbour's.
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
             std::map<QRgb, int> patch;
@@ -138,9 +143,17 @@ void IconTest::drawingKeepsThePicture() {
                                            .arg(x).arg(y).arg(got, 8, 16, QLatin1Char('0'))));
         }
     }
+}
 
-    // Areas and colours: each colour covers about as much of the drawing as
-    // of MAINICON, mostly in exactly MAINICON's colour (blends are edges).
+// Each colour covers about as much of the drawing as of MAINICON, mostly in
+// exactly MAINICON's colour (blends are edges).
+void IconTest::drawingKeepsTheAreasAndColours() {
+    QFETCH(int, size);
+    const QImage icon = argb(mainIconImage());
+    const QImage drawn = argb(themeIcon(size));
+    QCOMPARE(drawn.size(), QSize(size, size));
+    const std::vector<QRgb> palette = paletteOf(icon);
+    const int scale = size / 32;
     std::map<QRgb, double> want, got, exact;
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) want[nearest(palette, icon.pixel(x, y))] += 1;

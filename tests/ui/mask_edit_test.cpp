@@ -2,6 +2,7 @@
 // assignment, and the typing rules (overwrite, ".", Delete and Backspace,
 // select-all on Tab, Escape, beeps), each against the mask the window uses.
 #include "mask_edit.h"
+#include "program_title.h"
 
 #include "window_test_support/context_menu.h"
 #include "window_test_support/message_boxes.h"
@@ -383,7 +384,7 @@ void MaskEditTest::escapeAfterTheKeyboardWasAway() {
         menu->close();
     } else if (away == u"message box") {
         const MessageBoxAnswerer boxes;
-        QMessageBox::information(window_.get(), QStringLiteral("Сутомер"), QStringLiteral("!"));
+        QMessageBox::information(window_.get(), programTitle(), QStringLiteral("!"));
         QCOMPARE(boxes.shown().size(), 1);
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Starts the built program on an X server, waits until it shows its window
-# titled "Сутомер", asks it to close as a window manager would, and checks
+# titled TITLE, asks it to close as a window manager would, and checks
 # that the program ends with exit code 0. Then the same under a window
 # manager (openbox), which frames the window: the whole window, title bar
 # included, must be centred on the screen.
-# Usage: smoke_test.sh PATH/TO/sutomer PATH/TO/x11_window
+# Usage: smoke_test.sh PATH/TO/sutomer PATH/TO/x11_window TITLE
 # Without a display it runs itself again under xvfb-run. Exit code 77 (the
 # test is skipped) when xvfb-run is missing.
 set -euo pipefail
 
 program=$1
 x11_window=$2
-title='Сутомер'
+title=$3
 
 if [[ -z ${DISPLAY:-} ]]; then
   if ! command -v xvfb-run >/dev/null; then

@@ -88,7 +88,7 @@ private slots:
     void missingDisplay();
 };
 
-// The application as the program's entry makes it: titled "Сутомер", which
+// The application as the program's entry makes it: titled with programTitle(), which
 // captions the message boxes, and a change of title captions the next one.
 void StartupTest::titleNamesMessageBoxes() {
     auto* application = qobject_cast<TApplication*>(qApp);
@@ -101,7 +101,7 @@ void StartupTest::titleNamesMessageBoxes() {
     application->setTitle(programTitle());
 
     QCOMPARE(boxes.shown().size(), 2);
-    QCOMPARE(boxes.shown().at(0).title, QStringLiteral("Сутомер"));
+    QCOMPARE(boxes.shown().at(0).title, programTitle());
     QCOMPARE(boxes.shown().at(1).title, QStringLiteral("Другое"));
 }
 
@@ -162,7 +162,7 @@ void StartupTest::failureLeavingHandlerIsShownAndProgramGoesOn() {
     QCOMPARE(QCoreApplication::sendEvent(&failing, &event), asHandler);
     QCOMPARE(boxes.shown().size(), 1);
     const ShownBox shown = boxes.shown().first();
-    QCOMPARE(shown.title, QStringLiteral("Сутомер"));
+    QCOMPARE(shown.title, programTitle());
     QCOMPARE(shown.text, QStringLiteral("Arithmetic overflow."));
     QCOMPARE(shown.icon, QMessageBox::Critical);
     QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));

@@ -177,7 +177,7 @@ void StormTest::checkWindow(TForm1& form, const MessageBoxAnswerer& boxes, int s
         QCOMPARE(boxes.shown().size(), boxesBefore);
     } else {
         QCOMPARE(boxes.shown().size(), boxesBefore + 1);
-        QCOMPARE(boxes.shown().last().title, QStringLiteral("Сутомер"));
+        QCOMPARE(boxes.shown().last().title, programTitle());
         QCOMPARE(boxes.shown().last().text, failure);
     }
     QVERIFY2(boxes.unexpected().isEmpty(), qPrintable(boxes.unexpected().join(u' ') + where));
@@ -206,7 +206,7 @@ void StormTest::keyboardStorm() {
     // The fixed seed reaches the uncaught failure: dates beyond the writer.
     QVERIFY2(!boxes.shown().isEmpty(), "no message box appeared during the storm");
     for (const ShownBox& box : boxes.shown()) {
-        QVERIFY2(box.title == u"Сутомер" && (box.text == u"Invalid floating point operation." ||
+        QVERIFY2(box.title == programTitle() && (box.text == u"Invalid floating point operation." ||
                                               box.text == u"Arithmetic overflow."),
                  qPrintable(box.title + u'|' + box.text));
     }

@@ -2,10 +2,10 @@
 # Starts the built program in a Wayland session on a headless compositor,
 # with no X server to fall back on, waits until it shows its window, checks
 # that the window is a native Wayland one (xdg-shell, not XWayland) titled
-# "Сутомер" whose app id is the desktop entry's name, asks it to close as a
+# TITLE whose app id is the desktop entry's name, asks it to close as a
 # compositor's close button does (xdg_toplevel.close), and checks that the
 # program ends with exit code 0.
-# Usage: wayland_smoke_test.sh PATH/TO/sutomer APP_ID
+# Usage: wayland_smoke_test.sh PATH/TO/sutomer APP_ID TITLE
 #
 # The compositor is sway on wlroots' headless backend. Weston's headless
 # backend shows the window as well, but weston offers another program no way
@@ -19,7 +19,7 @@ set -euo pipefail
 
 program=$1
 app_id=$2
-title='Сутомер'
+title=$3
 
 for tool in sway swaymsg jq setpriv; do
   if ! command -v "$tool" >/dev/null; then
@@ -28,11 +28,12 @@ for tool in sway swaymsg jq setpriv; do
   fi
 done
 
+# shellcheck source=../../tools/headless_sway.sh
 source "$(dirname "$0")/../../tools/headless_sway.sh"
 runtime_dir=$(mktemp -d)
 pid=
 cleanup() {
-  [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
+  if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
   stop_headless_sway
   rm -rf "$runtime_dir"
 }

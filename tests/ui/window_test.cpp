@@ -113,7 +113,7 @@ QString accessibleDescription(QWidget* control) {
 // The box that shows an uncaught failure: the program's title, a stop
 // icon, the message with its full stop, and one OK button.
 void checkFailureBox(const ShownBox& shown, const QString& text) {
-    QCOMPARE(shown.title, QStringLiteral("Сутомер"));
+    QCOMPARE(shown.title, programTitle());
     QCOMPARE(shown.text, text);
     QCOMPARE(shown.icon, QMessageBox::Critical);
     QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -221,7 +221,7 @@ void WindowTest::focus(QWidget* control) {
 }
 
 void WindowTest::startState() {
-    QCOMPARE(form_->windowTitle(), QStringLiteral("Сутомер"));
+    QCOMPARE(form_->windowTitle(), programTitle());
     QCOMPARE(form_->MaskEdit1->fieldText(), kToday);
     QCOMPARE(form_->MaskEdit2->fieldText(), kToday);
     QCOMPARE(form_->MaskEdit3->fieldText(), kToday);
@@ -543,7 +543,7 @@ void WindowTest::failureWhileCreatingIsShownAndWindowGoesOn() {
 
     QCOMPARE(boxes.shown().size(), 1);
     checkFailureBox(boxes.shown().first(), QStringLiteral("Invalid argument to date encode."));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Сутомер"));
+    QCOMPARE(window.windowTitle(), programTitle());
     QCOMPARE(window.MaskEdit1->fieldText(), QStringLiteral("  .  .    "));
     QCOMPARE(window.MaskEdit3->fieldText(), QStringLiteral("  .  .    "));
     QCOMPARE(window.MaskEdit4->fieldText(), QStringLiteral("MaskEdit4"));

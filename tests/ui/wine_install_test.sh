@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, in a new prefix of its own, silently:
-#   1. installed (/S): the program in Program Files\Сутомер, the Start-menu
-#      shortcut «Сутомер», and the installed-programs entry with its name,
+#   1. installed (/S): the program in Program Files\TITLE, the Start-menu
+#      shortcut TITLE, and the installed-programs entry with its name,
 #      version, publisher and icon;
 #   2. the installed program, started from its Cyrillic path, shows its
-#      window titled «Сутомер» and ends with exit code 0 when closed;
+#      window titled TITLE and ends with exit code 0 when closed;
 #   3. installed again over itself: still one program, one shortcut, one
 #      entry;
 #   4. removed with its uninstaller (/S): no file, shortcut or registry key
 #      of it is left.
 # Usage: wine_install_test.sh PATH/TO/installer.exe APP_ID PATH/TO/x11_window
-# where APP_ID is the program's id, its key in the list of installed programs.
+#          TITLE PUBLISHER
+# where APP_ID is the program's id, its key in the list of installed
+# programs, and TITLE and PUBLISHER are its name and its publisher's.
 # Without a display it runs itself again under xvfb-run. Exit code 77 (the
 # test is skipped) when Wine or xvfb-run is missing.
 set -euo pipefail
@@ -18,7 +20,9 @@ set -euo pipefail
 installer=$1
 app_id=$2
 x11_window=$3
-name='Сутомер'
+name=$4
+publisher=$5
+# shellcheck source=wine_test.sh
 source "$(dirname "$0")/wine_test.sh"
 
 # Wine stores Windows file names in the Unix file system in the locale's
@@ -52,7 +56,7 @@ install() {
   local values
   values=$(entry)
   for expected in "\"DisplayName\"=\"$name\"" '"DisplayVersion"="@VERSION@"' \
-                  '"Publisher"="Сутомер developers"' '"DisplayIcon"="C:\\Program Files\\Сутомер\\sutomer.exe,0"'; do
+                  "\"Publisher\"=\"$publisher\"" "\"DisplayIcon\"=\"C:\\\\Program Files\\\\$name\\\\sutomer.exe,0\""; do
     expected=${expected/@VERSION@/$version}
     grep -qxF "$expected" <<<"$values" || fail "the installed-programs entry lacks $expected; it holds:
 $values"

@@ -5,6 +5,7 @@
 # Exits with the test program's exit code.
 # Usage: wine_qt_test.sh PATH/TO/test.exe [TEST ARGUMENTS...]
 set -euo pipefail
+# shellcheck source=wine_test.sh
 source "$(dirname "$0")/wine_test.sh"
 
 report=$(mktemp --suffix=.txt)

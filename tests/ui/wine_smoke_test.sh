@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The Windows program under Wine on an X server: starts it, waits until it
-# shows its window titled "Сутомер" with the design's client area (521 x 226
+# shows its window titled TITLE with the design's client area (521 x 226
 # at 96 dpi), presses Enter and waits until the window's picture changes (the
 # calculation writes both results), then asks it to close as a window
 # manager's close button does and checks that it ends with exit code 0.
-# Usage: wine_smoke_test.sh PATH/TO/sutomer.exe PATH/TO/x11_window
+# Usage: wine_smoke_test.sh PATH/TO/sutomer.exe PATH/TO/x11_window TITLE
 # Uses the Wine prefix and server of the caller's WINEPREFIX. Without a
 # display it runs itself again under xvfb-run. Exit code 77 (the test is
 # skipped) when Wine or xvfb-run is missing.
@@ -12,7 +12,8 @@ set -euo pipefail
 
 program=$1
 x11_window=$2
-title='Сутомер'
+title=$3
+# shellcheck source=wine_test.sh
 source "$(dirname "$0")/wine_test.sh"
 
 "$wine" "$program" &

@@ -28,7 +28,7 @@
 //     picture has changed (the window must be on the screen, unobscured);
 //   x11_window close ID
 //     asks a window to close as a window manager's close button does.
-#include "tools/x11_close.h"
+#include "x11_close.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -5,7 +5,7 @@
 // close button does and waits for it to end. Prints one line:
 //   <ms to window mapped> <ms to window painted> <peak resident set in KiB> <exit code>
 // Usage: window_watch [--hold MS] PROGRAM [ARGUMENTS...]
-#include "tools/x11_close.h"
+#include "x11_close.h"
 #include "watched_program.h"
 
 #include <X11/Xatom.h>
