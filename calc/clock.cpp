@@ -5,8 +5,6 @@
 namespace calc {
 namespace {
 
-constexpr double kMillisecondsPerDay = 86400000.0;
-
 // The day number of the clock's date, which must be a date of 1..9999.
 double dayOf(const LocalTime& t) {
     if (!calendar::isValidDate(t.year, t.month, t.day)) throw detail::invalidDateEncode();
@@ -21,7 +19,7 @@ double currentDateTime(const Clock& clock) {
     const LocalTime t = clock.now();
     const int milliseconds = ((t.hour * 60 + t.minute) * 60 + t.second) * 1000 + t.millisecond;
     // At most 86399999 / 86400000 of a day, so the sum stays before midnight.
-    return dayOf(t) + milliseconds / kMillisecondsPerDay;
+    return dayOf(t) + milliseconds / static_cast<double>(calendar::kMillisecondsPerDay);
 }
 
 }  // namespace calc

@@ -14,7 +14,7 @@ namespace russian = detail::russian;
 RegionalSettings fieldDateSettings(const RegionalSettings& user) {
     RegionalSettings settings = user;
     settings.dateSeparator = '.';
-    settings.shortDateFormat = "dd.mm.yyyy";
+    settings.shortDateFormat = kDateFieldPattern;
     return settings;
 }
 
@@ -68,7 +68,7 @@ void calculate(CalculatorForm& form, const RegionalSettings& settings, const Clo
     // then, but its date written out goes first: it answered other fields.
     const double shifted = start + increment;
     form.setResultDescription(Result::ShiftedDate, "");
-    form.setResult(Result::ShiftedDate, writeDate("= dd.mm.yyyy", shifted));
+    form.setResult(Result::ShiftedDate, writeDate(russian::kShiftedDateCaption, shifted));
     form.setResultDescription(Result::ShiftedDate, writeLongDate(shifted));
 }
 
@@ -81,8 +81,10 @@ std::optional<double> readDateField(std::string_view text, const RegionalSetting
     }
 }
 
+std::string writeDateField(double dayNumber) { return writeDate(kDateFieldPattern, dayNumber); }
+
 void zeroReference(CalculatorForm& form, const RegionalSettings& settings, const Clock& clock) {
-    form.setFieldText(Field::StartDate, writeDate("dd.mm.yyyy", 0));
+    form.setFieldText(Field::StartDate, writeDateField(0));
     form.setFieldText(Field::Increment, writeNumber(today(clock), settings));
     calculate(form, settings, clock);
 }

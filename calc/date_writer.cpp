@@ -13,9 +13,8 @@
 namespace calc {
 namespace {
 
-constexpr std::uint64_t kMillisecondsPerDay = 86400000;
-constexpr std::int64_t kFirstDay = -693593;  // 01.01.0001
-constexpr std::int64_t kLastDay = 23242572;  // 31.12.65535, the last year of five digits
+constexpr auto kMillisecondsPerDay = static_cast<std::uint64_t>(calendar::kMillisecondsPerDay);
+constexpr std::int64_t kLastWritableDay = 23242572;  // 31.12.65535, the last year of five digits
 constexpr std::int64_t kDayLimit = std::int64_t{1} << 32;
 
 // Whole numbers of milliseconds below 2^63, as a format whose last bit is 2^0.
@@ -65,7 +64,7 @@ char* putYear(char* out, unsigned year) {
 // Throws for whole days beyond the writers' range: after 31.12.65535, or
 // before day -2^32 + 1.
 void checkWritable(std::int64_t days) {
-    if (days > kLastDay || days <= -kDayLimit) throw detail::arithmeticOverflow();
+    if (days > kLastWritableDay || days <= -kDayLimit) throw detail::arithmeticOverflow();
 }
 
 void appendNumber(std::string& out, std::int64_t value) {
@@ -79,7 +78,7 @@ void appendNumber(std::string& out, std::int64_t value) {
 std::string writeLongDate(double dayNumber) {
     const std::int64_t days = wholeDays(dayNumber);
     checkWritable(days);
-    if (days < kFirstDay) return {};
+    if (days < calendar::kFirstDay) return {};
     const calendar::Date date = calendar::dateOf(days);
     const std::string_view weekday =
         detail::russian::kWeekdays[static_cast<std::size_t>(calendar::weekday(days))];
@@ -104,7 +103,7 @@ std::string writeDate(std::string_view pattern, double dayNumber) {
     // date comes before the range check only for speed: after it, GCC 12
     // guesses this never runs and divides by the calendar's constants with
     // slow division instructions.)
-    const calendar::Date date = days >= kFirstDay ? calendar::dateOf(days) : calendar::Date{0, 0, 0};
+    const calendar::Date date = days >= calendar::kFirstDay ? calendar::dateOf(days) : calendar::Date{0, 0, 0};
     checkWritable(days);
 
     // Only "yyyy" may write more than its letters, five digits for four.

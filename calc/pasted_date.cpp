@@ -92,7 +92,7 @@ std::optional<std::string> wholeDateField(std::string_view pasted, const Regiona
     typed.append(day).append(".").append(month).append(".").append(year);
     const std::optional<double> date = readDateField(typed, settings, clock);
     if (!date) return std::nullopt;
-    return writeDate("dd.mm.yyyy", *date);
+    return writeDateField(*date);
 }
 
 }  // namespace calc

@@ -36,13 +36,13 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
       settings_(readSettings_()) {
     setupUi(this);
     designLoaded();
-    for (TMaskEdit* field : {MaskEdit1, MaskEdit2, MaskEdit3}) {
+    for (TDateEdit* field : {MaskEdit1, MaskEdit2, MaskEdit3}) {
         connect(field, &QLineEdit::textChanged, this, [this, field] { describeDateField(field); });
-        connect(field, &TMaskEdit::calendarAsked, this,
+        connect(field, &TDateEdit::calendarAsked, this,
                 [this, field] { TApplication::runHandler([this, field] { openCalendar(field); }); });
-        connect(field, &TMaskEdit::todayAsked, this,
+        connect(field, &TDateEdit::todayAsked, this,
                 [this, field] { TApplication::runHandler([this, field] { putToday(field); }); });
-        field->setWholePasteReader([this](const QString& pasted) -> std::optional<QString> {
+        field->setDateReader([this](const QString& pasted) -> std::optional<QString> {
             const std::optional<std::string> date =
                 calc::wholeDateField(pasted.toStdString(), settings_, clock_);
             return date ? std::optional<QString>(QString::fromStdString(*date)) : std::nullopt;
@@ -59,7 +59,7 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
 void TForm1::FormCreate() {
     setWindowTitle(QGuiApplication::applicationDisplayName());
     MaskEdit1->setFieldText(
-        QString::fromStdString(calc::writeDate("dd.mm.yyyy", calc::currentDateTime(clock_))));
+        QString::fromStdString(calc::writeDateField(calc::currentDateTime(clock_))));
     MaskEdit2->setFieldText(MaskEdit1->fieldText());
     MaskEdit3->setFieldText(MaskEdit1->fieldText());
     MaskEdit4->setFieldText(QStringLiteral("0"));
@@ -106,7 +106,7 @@ void TForm1::setResultDescription(calc::Result result, const std::string& text) 
     label->setAccessibleDescription(description);
 }
 
-void TForm1::describeDateField(TMaskEdit* field) {
+void TForm1::describeDateField(TDateEdit* field) {
     const std::optional<double> date =
         calc::readDateField(field->fieldText().toStdString(), settings_, clock_);
     const QString description =
@@ -115,7 +115,7 @@ void TForm1::describeDateField(TMaskEdit* field) {
     field->setAccessibleDescription(description);
 }
 
-void TForm1::openCalendar(TMaskEdit* field) {
+void TForm1::openCalendar(TDateEdit* field) {
     const QDate today = dateOfDay(calc::today(clock_));
     const std::optional<double> date =
         calc::readDateField(field->fieldText().toStdString(), settings_, clock_);
@@ -127,7 +127,7 @@ void TForm1::openCalendar(TMaskEdit* field) {
         connect(calendar_, &TDatePopup::picked, this, [this](QDate picked) {
             if (calendarField_ != nullptr) {
                 calendarField_->editFieldText(
-                    QString::fromStdString(calc::writeDate("dd.mm.yyyy", dayOfDate(picked))));
+                    QString::fromStdString(calc::writeDateField(dayOfDate(picked))));
             }
         });
     }
@@ -135,8 +135,8 @@ void TForm1::openCalendar(TMaskEdit* field) {
     calendar_->popUp(field, date ? dateOfDay(*date) : today, today);
 }
 
-void TForm1::putToday(TMaskEdit* field) {
-    field->editFieldText(QString::fromStdString(calc::writeDate("dd.mm.yyyy", calc::today(clock_))));
+void TForm1::putToday(TDateEdit* field) {
+    field->editFieldText(QString::fromStdString(calc::writeDateField(calc::today(clock_))));
 }
 
 void TForm1::changeEvent(QEvent* event) {

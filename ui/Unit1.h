@@ -3,8 +3,8 @@
 // core's commands, which read MaskEdit1..MaskEdit4 and write Label4 and
 // Label8 through the calc::CalculatorForm interface implemented here.
 // The controls and their properties come from Unit1.ui; the platform pieces
-// (TForm, TMaskEdit, TLabel, TApplication) give them the behaviour of the
-// window, so that this unit holds the design and its handlers.
+// (TForm, TMaskEdit, TDateEdit, TLabel, TApplication) give them the
+// behaviour of the window, so that this unit holds the design and its handlers.
 // Beyond the design, without a control of their own: each date field and
 // result tells its date written out (or the difference in years, months and
 // weeks) as its tooltip and accessible description (a failure caption cut
@@ -58,15 +58,15 @@ private:
     TMaskEdit* edit(calc::Field field) const;
     // A date field's tooltip and accessible description: its date written
     // out while it holds a valid one, none otherwise.
-    void describeDateField(TMaskEdit* field);
+    void describeDateField(TDateEdit* field);
     // The calendar under a date field, made the first time it is asked for.
-    void openCalendar(TMaskEdit* field);
+    void openCalendar(TDateEdit* field);
     // Today's date, from the window's clock, into a date field.
-    void putToday(TMaskEdit* field);
+    void putToday(TDateEdit* field);
 
     const calc::Clock& clock_;
     SettingsSource readSettings_;
     calc::RegionalSettings settings_;
     TDatePopup* calendar_ = nullptr;  // made on first use, owned as a child
-    TMaskEdit* calendarField_ = nullptr;    // the field the calendar is open for
+    TDateEdit* calendarField_ = nullptr;    // the field the calendar is open for
 };

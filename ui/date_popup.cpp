@@ -1,5 +1,7 @@
 #include "date_popup.h"
 
+#include "calc/calendar.h"
+
 #include "accessible_calendar.h"
 
 #include <QAbstractItemView>
@@ -24,7 +26,10 @@ TDatePopup::TDatePopup(QWidget* parent) : QCalendarWidget(parent) {
     setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     setGridVisible(true);
     // The dates the window reads and writes.
-    setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    const auto qDate = [](calc::calendar::Date date) {
+        return QDate(static_cast<int>(date.year), date.month, date.day);
+    };
+    setDateRange(qDate(calc::calendar::kFirstDate), qDate(calc::calendar::kLastDate));
     for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
         QTextCharFormat weekend = weekdayTextFormat(day);
         weekend.setForeground(QColor(Qt::red));

@@ -137,7 +137,15 @@ void TMaskEdit::editFieldText(const QString& text) {
     end(false);
 }
 
-void TMaskEdit::setWholePasteReader(WholePasteReader reader) { wholePaste_ = std::move(reader); }
+std::optional<QString> TMaskEdit::wholePaste(const QString& /*pasted*/) const { return std::nullopt; }
+
+void TMaskEdit::addOwnActions(QMenu* /*menu*/) {}
+
+void TMaskEdit::forgetTypedKeys() {
+    carriedTo_ = -1;
+    digitTypedAt_ = -1;
+    freshPart_ = -1;
+}
 
 QString TMaskEdit::shownText(const QString& text) const {
     if (!isMasked()) {
@@ -234,8 +242,8 @@ TMaskEdit::Taken TMaskEdit::take(const QString& pasted) const {
     Taken taken;
     if (isMasked() && !bringsADigit(pasted)) {
         taken.refused = true;
-    } else if (wholePaste_) {
-        taken.whole = wholePaste_(pasted);
+    } else {
+        taken.whole = wholePaste(pasted);
     }
     if (!isMasked() && !taken.whole) {
         const QString line = firstLine(pasted);
@@ -264,14 +272,6 @@ void TMaskEdit::pasteFrom(QClipboard::Mode mode) {
     }
 }
 
-namespace {
-
-// A date field's own keys: the calendar, today's date.
-const QKeyCombination calendarKeys[] = {Qt::Key_F4, Qt::ALT | Qt::Key_Down};
-const QKeyCombination todayKey = Qt::CTRL | Qt::Key_Semicolon;
-
-}  // namespace
-
 // A field's keys by kind: paste (either field), and the masked field's
 // Escape, a printable character (a digit, or a separator and anything
 // else), and the editing and moving keys the mask handles itself. Every key
@@ -288,17 +288,6 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
     }
     if (!isMasked()) {
         QLineEdit::keyPressEvent(event);
-        return;
-    }
-    const QKeyCombination key(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key()));
-    if (key == calendarKeys[0] || key == calendarKeys[1]) {
-        event->accept();
-        emit calendarAsked();
-        return;
-    }
-    if (key == todayKey) {
-        event->accept();
-        emit todayAsked();
         return;
     }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
@@ -425,24 +414,14 @@ void TMaskEdit::contextMenuEvent(QContextMenuEvent* event) {
             connect(action, &QAction::triggered, this, &TMaskEdit::pasteClipboard);
         }
     }
-    if (isMasked()) {
-        menu->addSeparator();
-        QAction* calendar = menu->addAction(QStringLiteral("Календарь…"));
-        calendar->setShortcuts({calendarKeys[0], calendarKeys[1]});
-        connect(calendar, &QAction::triggered, this, &TMaskEdit::calendarAsked);
-        QAction* today = menu->addAction(QStringLiteral("Сегодня"));
-        today->setShortcut(todayKey);
-        connect(today, &QAction::triggered, this, &TMaskEdit::todayAsked);
-    }
+    addOwnActions(menu);
     menu->popup(event->globalPos());
     event->accept();
 }
 
 void TMaskEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    carriedTo_ = -1;
-    digitTypedAt_ = -1;
-    freshPart_ = -1;
+    forgetTypedKeys();
     const Qt::FocusReason reason = event->reason();
     if (!entered_) {
         textAtFocusIn_ = fieldText();

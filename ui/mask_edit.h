@@ -29,14 +29,16 @@
 // - a paste or drop that brings no digit 0-9 changes nothing and beeps, as a
 //   refused key does: it would only blank the positions it lands on;
 // - a paste or drop (Ctrl+V, Shift+Insert, the menu, the middle button's
-//   selection, a drag) that the whole-paste reader, when one is set, turns
-//   into a text replaces the whole field, as one edit; the plain field
-//   takes only the first line of any of them, being one line;
+//   selection, a drag) that wholePaste turns into a text replaces the whole
+//   field, as one edit (a field of a kind of its own, such as TDateEdit,
+//   says which); the plain field takes only the first line of any of them,
+//   being one line;
 // - editFieldText writes as a user's edit would: Ctrl+Z takes it back and
 //   the field's earlier edits stay to be taken back too (setFieldText, as
 //   QLineEdit::setText, forgets them);
 // - the field's own actions (QWidget::addAction) close its context menu,
-//   after the standard editing ones.
+//   after the standard editing ones, and then what a field of a kind of its
+//   own adds (addOwnActions).
 // The plain field has no length limit. The mask is meant to be set once,
 // when the field is made: QLineEdit gives a field whose mask is taken away
 // its default limit of 32767 characters again.
@@ -46,8 +48,9 @@
 #include <QLineEdit>
 #include <QString>
 
-#include <functional>
 #include <optional>
+
+class QMenu;
 
 class TMaskEdit : public QLineEdit {
     Q_OBJECT
@@ -70,23 +73,21 @@ public:
     // and «Отменить» take back, after the field's earlier edits.
     void editFieldText(const QString& text);
 
-    // Reads a pasted or dropped text that the whole field is to take (its
-    // text for setFieldText), or gives nothing for one that goes in at the
-    // cursor as usual. None by default.
-    using WholePasteReader = std::function<std::optional<QString>(const QString& pasted)>;
-    void setWholePasteReader(WholePasteReader reader);
-
 signals:
     // A key the field refused; it has beeped and changed nothing.
     void keyRejected();
-    // A date field's own requests, by key or from its context menu: a
-    // calendar to pick the date from (F4, Alt+Down), today's date (Ctrl+;).
-    // Made with the menu, not with the field, so that they cost the
-    // program's start nothing.
-    void calendarAsked();
-    void todayAsked();
 
 protected:
+    // The text the whole field is to take for a pasted or dropped one (its
+    // text for setFieldText), or nothing for one that goes in at the cursor
+    // as usual, as it does here.
+    virtual std::optional<QString> wholePaste(const QString& pasted) const;
+    // Adds a field's own items to its context menu, after the editing ones.
+    virtual void addOwnActions(QMenu* menu);
+    // Forgets the typed keys the field remembers (below), as a key of a
+    // field's own that is not typing must.
+    void forgetTypedKeys();
+
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -163,5 +164,4 @@ private:
     int carriedTo_ = -1;
     int digitTypedAt_ = -1;
     int freshPart_ = -1;
-    WholePasteReader wholePaste_;
 };

@@ -11,6 +11,8 @@ namespace calc::detail::russian {
 // The Calculate command. The difference caption says "дней" whatever the
 // number, as the window always has.
 inline constexpr const char* kDifferenceCaption = "= %g дней";
+// The shifted date's caption, a pattern of writeDate.
+inline constexpr std::string_view kShiftedDateCaption = "= dd.mm.yyyy";
 inline constexpr const char* kFirstDateWrong = "1 дата неверно записана!";
 inline constexpr const char* kSecondDateWrong = "2 дата неверно записана!";
 inline constexpr const char* kStartDateWrong = "Дата неверно записана!";

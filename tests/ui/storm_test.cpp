@@ -1,7 +1,7 @@
 // A keyboard storm on the main window, offscreen, on 14.12.2024 under Russian
-// settings: 20,000 random key presses with a fixed seed (digits, ".",
-// letters, signs, Tab, Shift+Tab, Enter, Escape, Space, Delete, Backspace,
-// arrows, Home, End) and pastes of random texts of up to 100,000 characters,
+// settings: 20,000 random key presses (fewer where SUTOMER_STORM_EVENTS says
+// so) with a fixed seed (digits, ".", letters, signs, Tab, Shift+Tab, Enter,
+// Escape, Space, Delete, Backspace, arrows, Home, End) and pastes of random texts of up to 100,000 characters,
 // in batches. After each batch the date fields still hold the DD.MM.YYYY form,
 // the result labels hold texts the program writes, the focus is still in the
 // window, and Enter then shows exactly what the core computes from the
@@ -28,6 +28,15 @@ namespace {
 
 constexpr int kEvents = 20000;
 constexpr int kBatch = 200;
+
+// The number of key presses: kEvents, or SUTOMER_STORM_EVENTS where a run
+// of the same storm, shorter, is enough (under Wine the window and the core
+// agree as they do natively, and only the platform's part differs).
+int stormEvents() {
+    bool ok = false;
+    const int events = qEnvironmentVariableIntValue("SUTOMER_STORM_EVENTS", &ok);
+    return ok && events > 0 ? events : kEvents;
+}
 
 // The storm's random choices; std::mt19937 gives the same numbers everywhere.
 class Dice {
@@ -193,7 +202,8 @@ void StormTest::keyboardStorm() {
 
     Dice dice(20241214);
     int sent = 0;
-    while (sent < kEvents) {
+    const int events = stormEvents();
+    while (sent < events) {
         for (const int end = sent + kBatch; sent < end;) {
             sent += sendRandomKeys(dice, &form);
             // What the event loop does between two keys of a user, such as

@@ -191,6 +191,13 @@ void calculate(CalculatorForm&, const RegionalSettings&, const Clock&);
 // it; nothing when the field holds no valid date.
 std::optional<double> readDateField(std::string_view text, const RegionalSettings&, const Clock&);
 
+// The form of a date field's text, as writeDate takes it: DD.MM.YYYY.
+inline constexpr std::string_view kDateFieldPattern = "dd.mm.yyyy";
+
+// The text of a date field for dayNumber, DD.MM.YYYY: what readDateField
+// reads back. Throws as writeDate.
+std::string writeDateField(double dayNumber);
+
 // A text pasted into a date field, when it is one whole date: day, month and
 // year separated by ".", "/", "-" or blanks (the same one both times, blanks
 // allowed around a mark), with a day and a month of one or two digits and a

@@ -24,11 +24,20 @@ constexpr int daysInMonth(std::int64_t year, int month) noexcept {
     return month == 2 && isLeapYear(year) ? 29 : lengths[month - 1];
 }
 
-// Whether a date exists in 01.01.0001..31.12.9999, the dates the readers
-// and the clock accept.
+// The dates the program reads, writes into its fields and shows in its
+// calendar: 01.01.0001..31.12.9999.
+inline constexpr Date kFirstDate{1, 1, 1};
+inline constexpr Date kLastDate{9999, 12, 31};
+
+// A day of a day number's scale, in milliseconds: the unit of its fraction
+// that the clock gives and the date writer rounds to.
+inline constexpr std::int64_t kMillisecondsPerDay = 86400000;
+
+// Whether a date exists in kFirstDate..kLastDate, the dates the readers and
+// the clock accept.
 constexpr bool isValidDate(std::int64_t year, int month, int day) noexcept {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-           day <= daysInMonth(year, month);
+    return year >= kFirstDate.year && year <= kLastDate.year && month >= 1 && month <= 12 &&
+           day >= 1 && day <= daysInMonth(year, month);
 }
 
 // The day number of 1 March of year 0, where the eras below start counting:
@@ -108,11 +117,14 @@ constexpr Span spanBetween(std::int64_t earlier, std::int64_t later) noexcept {
     return {months / 12, static_cast<int>(months % 12), days};
 }
 
-static_assert(dayNumber({1, 1, 1}) == -693593);
+// The day numbers of the first and the last date.
+inline constexpr std::int64_t kFirstDay = dayNumber(kFirstDate);
+inline constexpr std::int64_t kLastDay = dayNumber(kLastDate);
+
+static_assert(kFirstDay == -693593 && kLastDay == 2958465);
 static_assert(dayNumber({1899, 12, 30}) == 0);
 static_assert(dayNumber({1900, 1, 1}) == 2);
 static_assert(dayNumber({2024, 12, 14}) == 45640);
-static_assert(dayNumber({9999, 12, 31}) == 2958465);
 static_assert(dateOf(2958466).year == 10000);
 static_assert(weekday(0) == 5 && weekday(-1) == 4 && weekday(2) == 0);
 static_assert(dateOf(23242572).year == 65535 && dateOf(23242572).month == 12 &&
