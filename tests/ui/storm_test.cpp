@@ -1,11 +1,12 @@
 // A keyboard storm on the main window, offscreen, on 14.12.2024 under Russian
 // settings: 20,000 random key presses (fewer where SUTOMER_STORM_EVENTS says
 // so) with a fixed seed (digits, ".", letters, signs, Tab, Shift+Tab, Enter,
-// Escape, Space, Delete, Backspace, arrows, Home, End) and pastes of random texts of up to 100,000 characters,
-// in batches. After each batch the date fields still hold the DD.MM.YYYY form,
-// the result labels hold texts the program writes, the focus is still in the
-// window, and Enter then shows exactly what the core computes from the
-// fields. Every message box that appears is answered with OK.
+// Escape, Space, Delete, Backspace, arrows, Home, End) and pastes of random
+// texts of up to 100,000 characters, in batches. After each batch the date
+// fields still hold the DD.MM.YYYY form, the result labels hold texts the
+// program writes, the focus is still in the window, and Enter then shows
+// exactly what the core computes from the fields. Every message box that
+// appears is answered with OK.
 #include "Unit1.h"
 #include "application.h"
 
