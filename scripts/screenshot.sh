@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Takes a picture of the real window after a calculation, started on a
 # virtual X server under a window manager (openbox), title bar included.
-#   scripts/screenshot.sh [--dark] [--calendar | --breakdown] [--scale FACTOR] [OUTPUT.png]
+#   scripts/screenshot.sh [--dark] [--calendar | --breakdown] [--failure]
+#                         [--date DDMMYYYY] [--scale FACTOR] [OUTPUT.png]
 # --dark       a dark desktop: qt6ct's "darker" palette and openbox's dark
 #              Onyx frame; the window keeps its light face, and the Russian
 #              context menu of a date field, which follows the desktop, is
 #              shown open
 # --calendar   the calendar open under the first date field (F4)
 # --breakdown  the difference's tooltip: the mouse over its result
+# --failure    letters as the increment, so that the shift row shows its
+#              message
+# --date D     the first date typed as these eight digits (default 01012030,
+#              01.01.2030): the month the calendar opens on
 # --scale N    the toolkit's scale factor (QT_SCALE_FACTOR), e.g. 2 for 200 %
 # OUTPUT.png   default docs/window.png (docs/window-dark.png with --dark,
 #              docs/calendar.png, docs/breakdown.png)
@@ -19,6 +24,8 @@ source scripts/lib.sh
 
 dark=
 popup=
+failure=
+date=01012030
 scale=1
 output=
 while (($#)); do
@@ -26,6 +33,8 @@ while (($#)); do
     --dark) dark=1; popup=menu ;;
     --calendar) popup=calendar ;;
     --breakdown) popup=breakdown ;;
+    --failure) failure=1 ;;
+    --date) date=$2; shift ;;
     --scale) scale=$2; shift ;;
     *) output=$1 ;;
   esac
@@ -44,7 +53,7 @@ if [[ -z ${SUTOMER_ON_VIRTUAL_DISPLAY:-} ]]; then
   screen=$(awk -v s="$scale" 'BEGIN { printf "%dx%dx24", 1024 * s, 768 * s }')
   export SUTOMER_ON_VIRTUAL_DISPLAY=1
   exec xvfb-run -a -s "-screen 0 $screen" "$0" ${dark:+--dark} ${popup:+--$popup} \
-    --scale "$scale" "$output"
+    ${failure:+--failure} --date "$date" --scale "$scale" "$output"
 fi
 
 work=$(mktemp -d)
@@ -87,8 +96,14 @@ shown=$("$x11_window" wait "$pid") || {
 }
 window=${shown%% *}
 sleep 1
-# 01.01.2030 over the first date, 10 days as the increment, then Enter.
-"$x11_window" keys "$window" Tab Tab 0 1 0 1 2 0 3 0 Tab Tab Tab 1 0 Return
+# The date over the first one, 10 days (or letters) as the increment, then
+# Enter.
+[[ $date =~ ^[0-9]{8}$ ]] || fail "--date takes eight digits, DDMMYYYY"
+increment=(1 0)
+if [[ -n $failure ]]; then increment=(a b c); fi
+digits=()
+for ((i = 0; i < ${#date}; i++)); do digits+=("${date:i:1}"); done
+"$x11_window" keys "$window" Tab Tab "${digits[@]}" Tab Tab Tab "${increment[@]}" Return
 # Let the last paint reach the server before the picture is taken.
 sleep 1
 read -r x y w h _ < <("$x11_window" frame "$window")
