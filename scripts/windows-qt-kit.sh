@@ -27,7 +27,9 @@ compiler_version="$($compiler -dumpfullversion) $(dpkg-query -W -f='${Version}' 
 # Everything a one-window program does not need is left out: modules,
 # third-party formats, and the widgets, dialogs and document features it never
 # shows (each switched off here was checked by the window's tests under
-# Wine). Three settings work around what Debian's source or Qt 6.4 lacks:
+# Wine). QMainWindow and QToolBar stay: Qt 6.4's widgets refer to them
+# whatever the settings. Three settings work around what Debian's source or
+# Qt 6.4 lacks:
 #  - tablet events: they need wintab, which Debian's "+dfsg" source drops;
 #  - OpenGL: INPUT_opengl=no, since FEATURE_opengl=OFF alone leaves dynamic
 #    OpenGL on;
@@ -81,7 +83,6 @@ options=(
   # Widgets and dialogs.
   -DFEATURE_graphicsview=OFF
   -DFEATURE_mdiarea=OFF
-  -DFEATURE_mainwindow=OFF
   -DFEATURE_dockwidget=OFF
   -DFEATURE_textbrowser=OFF
   -DFEATURE_splashscreen=OFF
@@ -102,7 +103,6 @@ options=(
   -DFEATURE_toolbox=OFF
   -DFEATURE_datetimeedit=OFF
   -DFEATURE_tabwidget=OFF
-  -DFEATURE_toolbar=OFF
   -DFEATURE_statusbar=OFF
   -DFEATURE_splitter=OFF
   -DFEATURE_scroller=OFF
