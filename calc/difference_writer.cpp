@@ -3,6 +3,7 @@
 #include "detail/russian.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cstdint>
 
@@ -34,6 +35,7 @@ public:
         if (size_ != partStart_) add(" ");
         add(sign_);
         const auto [end, error] = std::to_chars(buffer_ + size_, buffer_ + sizeof buffer_, count);
+        assert(error == std::errc{});
         size_ = static_cast<std::size_t>(end - buffer_);
         add(" ");
         add(russian::plural(count, noun));
@@ -56,6 +58,7 @@ public:
 
 private:
     void add(std::string_view text) {
+        assert(text.size() <= sizeof buffer_ - size_);
         std::copy(text.begin(), text.end(), buffer_ + size_);
         size_ += text.size();
     }
