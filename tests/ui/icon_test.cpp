@@ -85,6 +85,18 @@ QImage themeIcon(int size) {
     return QImage(QStringLiteral(SUTOMER_ICON_DIR "/%1.png").arg(size));
 }
 
+// MAINICON and the theme's icon drawn at a size from the scalable picture,
+// with MAINICON's colours and how many drawn pixels one of its pixels spans.
+struct Drawing {
+    explicit Drawing(int size)
+        : icon(argb(mainIconImage())), drawn(argb(themeIcon(size))), palette(paletteOf(icon)),
+          scale(size / 32) {}
+    QImage icon;
+    QImage drawn;
+    std::vector<QRgb> palette;
+    int scale;
+};
+
 }  // namespace
 
 void IconTest::windowOffersEachSizeUnscaled_data() {
@@ -116,11 +128,9 @@ void IconTest::drawingKeepsTheAreasAndColours_data() { addDrawnSizes(); }
 // pixel's colour or of a neighbour's.
 void IconTest::drawingKeepsTheShapes() {
     QFETCH(int, size);
-    const QImage icon = argb(mainIconImage());
-    const QImage drawn = argb(themeIcon(size));
-    QCOMPARE(drawn.size(), QSize(size, size));
-    const std::vector<QRgb> palette = paletteOf(icon);
-    const int scale = size / 32;
+    const Drawing drawing(size);
+    QCOMPARE(drawing.drawn.size(), QSize(size, size));
+    const auto& [icon, drawn, palette, scale] = drawing;
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
             std::map<QRgb, int> patch;
@@ -149,11 +159,9 @@ void IconTest::drawingKeepsTheShapes() {
 // exactly MAINICON's colour (blends are edges).
 void IconTest::drawingKeepsTheAreasAndColours() {
     QFETCH(int, size);
-    const QImage icon = argb(mainIconImage());
-    const QImage drawn = argb(themeIcon(size));
-    QCOMPARE(drawn.size(), QSize(size, size));
-    const std::vector<QRgb> palette = paletteOf(icon);
-    const int scale = size / 32;
+    const Drawing drawing(size);
+    QCOMPARE(drawing.drawn.size(), QSize(size, size));
+    const auto& [icon, drawn, palette, scale] = drawing;
     std::map<QRgb, double> want, got, exact;
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) want[nearest(palette, icon.pixel(x, y))] += 1;
