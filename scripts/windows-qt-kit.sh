@@ -24,12 +24,12 @@ host_qt=$(dpkg-query -W -f='${Version}' qt6-base-dev)   # e.g. 6.4.2+dfsg-10
 compiler=x86_64-w64-mingw32-g++-posix
 compiler_version="$($compiler -dumpfullversion) $(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)"
 
-# Everything a one-window program does not need is left out: modules,
-# third-party formats, and the widgets, dialogs and document features it never
-# shows (each switched off here was checked by the window's tests under
-# Wine). QMainWindow and QToolBar stay: Qt 6.4's widgets refer to them
-# whatever the settings. Three settings work around what Debian's source or
-# Qt 6.4 lacks:
+# Everything a one-window program does not need is left out, module by
+# module. Single widgets, dialogs and formats are not: Qt 6.4 breaks without
+# them (its widgets' compatibility code includes QToolBar's header, and the
+# Vista style's precompiled header includes every widget's, each of which
+# insists on its feature). Three settings work around what Debian's source
+# or Qt 6.4 lacks:
 #  - tablet events: they need wintab, which Debian's "+dfsg" source drops;
 #  - OpenGL: INPUT_opengl=no, since FEATURE_opengl=OFF alone leaves dynamic
 #    OpenGL on;
@@ -38,84 +38,35 @@ compiler_version="$($compiler -dumpfullversion) $(dpkg-query -W -f='${Version}' 
 # Direct2D itself is a second windows platform plugin the program never
 # loads (it draws with the default one).
 # Third-party libraries are Qt's bundled copies (zlib, libpng, harfbuzz,
-# pcre2, double-conversion); nothing is looked up on the host. FreeType is
-# not built: Windows draws the fonts itself.
+# freetype, pcre2, md4c, double-conversion); nothing is looked up on the host.
 options=(
   -DBUILD_SHARED_LIBS=OFF
   -DCMAKE_BUILD_TYPE=Release
   -DQT_BUILD_EXAMPLES=OFF
   -DQT_BUILD_TESTS=OFF
   -DFEATURE_pkg_config=OFF
-  # Modules.
   -DFEATURE_network=OFF
   -DFEATURE_sql=OFF
   -DFEATURE_dbus=OFF
   -DFEATURE_printsupport=OFF
   -DFEATURE_concurrent=OFF
   -DFEATURE_xml=OFF
-  -DFEATURE_testlib=ON
-  # Drawing and the platform.
   -DINPUT_opengl=no
   -DFEATURE_opengl=OFF
   -DFEATURE_vulkan=OFF
   -DFEATURE_tabletevent=OFF
   -DFEATURE_directwrite3=OFF
   -DFEATURE_direct2d=OFF
-  -DFEATURE_systemtrayicon=OFF
-  -DFEATURE_sessionmanager=OFF
-  -DFEATURE_freetype=OFF
-  -DFEATURE_process=OFF
-  -DFEATURE_sharedmemory=OFF
-  -DFEATURE_systemsemaphore=OFF
-  # Text, images and documents.
   -DFEATURE_icu=OFF
   -DFEATURE_jpeg=OFF
   -DFEATURE_gif=OFF
-  -DFEATURE_movie=OFF
-  -DFEATURE_pdf=OFF
-  -DFEATURE_textmarkdownreader=OFF
-  -DFEATURE_textmarkdownwriter=OFF
-  -DFEATURE_textodfwriter=OFF
-  -DFEATURE_imageformat_ppm=OFF
-  -DFEATURE_imageformat_xbm=OFF
-  -DFEATURE_undocommand=OFF
-  -DFEATURE_filesystemmodel=OFF
-  # Widgets and dialogs.
-  -DFEATURE_graphicsview=OFF
-  -DFEATURE_mdiarea=OFF
-  -DFEATURE_dockwidget=OFF
-  -DFEATURE_textbrowser=OFF
-  -DFEATURE_splashscreen=OFF
-  -DFEATURE_lcdnumber=OFF
-  -DFEATURE_dial=OFF
-  -DFEATURE_fontcombobox=OFF
-  -DFEATURE_colordialog=OFF
-  -DFEATURE_filedialog=OFF
-  -DFEATURE_fontdialog=OFF
-  -DFEATURE_progressdialog=OFF
-  -DFEATURE_inputdialog=OFF
-  -DFEATURE_errormessage=OFF
-  -DFEATURE_wizard=OFF
-  -DFEATURE_columnview=OFF
-  -DFEATURE_undoview=OFF
-  -DFEATURE_datawidgetmapper=OFF
-  -DFEATURE_keysequenceedit=OFF
-  -DFEATURE_toolbox=OFF
-  -DFEATURE_datetimeedit=OFF
-  -DFEATURE_tabwidget=OFF
-  -DFEATURE_statusbar=OFF
-  -DFEATURE_splitter=OFF
-  -DFEATURE_scroller=OFF
-  -DFEATURE_treewidget=OFF
-  -DFEATURE_listwidget=OFF
-  -DFEATURE_tablewidget=OFF
-  -DFEATURE_commandlinkbutton=OFF
-  # Third-party libraries.
   -DFEATURE_system_zlib=OFF
   -DFEATURE_system_png=OFF
+  -DFEATURE_system_freetype=OFF
   -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_doubleconversion=OFF
+  -DFEATURE_testlib=ON
 )
 toolchain_files=(cmake/toolchains/mingw-w64.cmake cmake/toolchains/mingw-w64-x86_64.cmake)
 # Every argument of the configure step but the two that name the kit's own
