@@ -57,6 +57,9 @@ private:
     // A date field's tooltip and accessible description: its date written
     // out while it holds a valid one, none otherwise.
     void describeDateField(TMaskEdit* field);
+    // The increment field's tooltip and accessible description: the forms
+    // it reads, a fraction written with the settings' decimal separator.
+    void describeIncrementField();
     // The calendar under a date field, made the first time it is asked for.
     void openCalendar(TMaskEdit* field);
     // Today's date, from the window's clock, into a date field.
