@@ -8,8 +8,10 @@
 #include <QTextCharFormat>
 
 #include <algorithm>
+#include <utility>
 
-TDatePopup::TDatePopup(QWidget* parent) : QCalendarWidget(parent) {
+TDatePopup::TDatePopup(QWidget* parent, DayMarks marks)
+    : QCalendarWidget(parent), marks_(std::move(marks)) {
     setWindowFlags(Qt::Popup);
     setObjectName(QStringLiteral("Calendar"));
     // Russian whatever the system's language, as the rest of the window.
@@ -24,6 +26,8 @@ TDatePopup::TDatePopup(QWidget* parent) : QCalendarWidget(parent) {
         weekend.setForeground(QColor(Qt::red));
         setWeekdayTextFormat(day, weekend);
     }
+    connect(this, &QCalendarWidget::currentPageChanged, this, &TDatePopup::markPage);
+    connect(this, &QCalendarWidget::selectionChanged, this, &TDatePopup::describeSelected);
     connect(this, &QCalendarWidget::activated, this, &TDatePopup::pick);
     connect(this, &QCalendarWidget::clicked, this, &TDatePopup::pick);
     // The month grid has the keyboard; it takes PgUp/PgDn with any
@@ -34,16 +38,11 @@ TDatePopup::TDatePopup(QWidget* parent) : QCalendarWidget(parent) {
 }
 
 void TDatePopup::popUp(const QWidget* anchor, QDate date, QDate today) {
-    if (markedToday_.isValid()) {
-        setDateTextFormat(markedToday_, QTextCharFormat());
-    }
-    QTextCharFormat mark = dateTextFormat(today);
-    mark.setFontWeight(QFont::Bold);
-    mark.setFontUnderline(true);
-    setDateTextFormat(today, mark);
     markedToday_ = today;
     setSelectedDate(date);
     setCurrentPage(date.year(), date.month());
+    // Marked again even on the page already shown: today may have moved.
+    markPage(yearShown(), monthShown());
 
     adjustSize();
     QPoint at = anchor->mapToGlobal(QPoint(0, anchor->height()));
@@ -58,6 +57,38 @@ void TDatePopup::popUp(const QWidget* anchor, QDate date, QDate today) {
     move(at);
     show();
     setFocus(Qt::PopupFocusReason);
+}
+
+void TDatePopup::markPage(int year, int month) {
+    setDateTextFormat(QDate(), QTextCharFormat());  // every day's format dropped
+    if (marks_) {
+        // Six weeks of the grid lie within a week before the 1st and six
+        // weeks after it.
+        const QDate first(year, month, 1);
+        const QColor normal = palette().color(QPalette::Active, QPalette::Text);
+        for (QDate day = std::max(first.addDays(-7), minimumDate());
+             day <= std::min(first.addDays(42), maximumDate()); day = day.addDays(1)) {
+            if (const std::optional<DayMark> mark = marks_(day)) {
+                QTextCharFormat format;
+                format.setForeground(mark->off ? QColor(Qt::red) : normal);
+                format.setToolTip(mark->words);
+                setDateTextFormat(day, format);
+            }
+        }
+    }
+    if (markedToday_.isValid()) {
+        QTextCharFormat today = dateTextFormat(markedToday_);
+        today.setFontWeight(QFont::Bold);
+        today.setFontUnderline(true);
+        setDateTextFormat(markedToday_, today);
+    }
+    describeSelected();
+}
+
+void TDatePopup::describeSelected() {
+    if (auto* grid = findChild<QAbstractItemView*>()) {
+        grid->setAccessibleDescription(dateTextFormat(selectedDate()).toolTip());
+    }
 }
 
 void TDatePopup::pick(QDate date) {
