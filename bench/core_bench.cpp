@@ -180,6 +180,19 @@ void calculateTypical(benchmark::State& state) {
     }
 }
 
+// The typical row with the increment in calendar units, or in working days:
+// the plain reader refuses the text first, then the terms are read, and the
+// difference's words count its working days.
+void calculateUnits(benchmark::State& state, const char* increment) {
+    calc::test::StringForm form;
+    form.fields = {"14.12.2024", "13.11.2024", "14.12.2024", increment};
+    for (auto _ : state) {
+        calc::calculate(form, kRussian, kClock);
+        benchmark::DoNotOptimize(form.results);
+    }
+    if (form.results[1].rfind("= ", 0) != 0) state.SkipWithError("the increment was refused");
+}
+
 // 1 MB pasted into the increment field: all digits, so the reader takes every
 // one before the value proves too large, and the message quotes it all.
 void calculatePaste(benchmark::State& state) {
@@ -205,6 +218,8 @@ BENCHMARK(writeNumberOurs)->Name("write_number/ours")->Arg(0)->Arg(1);
 BENCHMARK(writeNumberSnprintf)->Name("write_number/snprintf")->Arg(0)->Arg(1);
 BENCHMARK(writeNumberToChars)->Name("write_number/to_chars")->Arg(0)->Arg(1);
 BENCHMARK(calculateTypical)->Name("calculate/typical");
+BENCHMARK_CAPTURE(calculateUnits, units, "1 г 6 мес 2 нед")->Name("calculate/units");
+BENCHMARK_CAPTURE(calculateUnits, working_days, "10 рд")->Name("calculate/working_days");
 BENCHMARK(calculatePaste)->Name("calculate/paste_1mb")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
@@ -228,9 +243,14 @@ int main(int argc, char** argv) {
             {"number writer, fractions / snprintf %.15Lg", "write_number/ours/1", "write_number/snprintf/1", 0.5},
             {"number writer, whole numbers / std::to_chars", "write_number/ours/0", "write_number/to_chars/0", 0},
             {"number writer, fractions / std::to_chars", "write_number/ours/1", "write_number/to_chars/1", 0},
+            {"Calculate command, increment in units / a plain one", "calculate/units", "calculate/typical", 0},
+            {"Calculate command, increment in working days / a plain one", "calculate/working_days",
+             "calculate/typical", 0},
         },
         {
             {"Calculate command, typical row", "calculate/typical", 1e3},
+            {"Calculate command, increment in units (1 г 6 мес 2 нед)", "calculate/units", 1e3},
+            {"Calculate command, increment in working days (10 рд)", "calculate/working_days", 1e3},
             {"Calculate command, 1 MB pasted increment refused", "calculate/paste_1mb", 10e6},
         });
     return 0;
