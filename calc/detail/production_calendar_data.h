@@ -35,7 +35,6 @@ struct Transfer {
     DayOfYear to;
 };
 
-// clang-format off
 inline constexpr Transfer kTransfers[] = {
     // Постановление Правительства РФ от 15.10.2012 № 1048
     {2013, {5, Jan},  {2, May}},    // с субботы 5 января на четверг 2 мая
@@ -108,6 +107,5 @@ inline constexpr Transfer kTransfers[] = {
     {2026, {3, Jan},  {9, Jan}},    // с субботы 3 января на пятницу 9 января
     {2026, {4, Jan},  {31, Dec}},   // с воскресенья 4 января на четверг 31 декабря
 };
-// clang-format on
 
 }  // namespace calc::production::detail

@@ -145,11 +145,14 @@ TEST(ProductionCalendar, DecreeTransfersAndTheRulesMovesLandWherePublished) {
 // The rule alone, written the other way round: a holiday of 23 February..4
 // November on a Saturday or a Sunday gives the following Monday off (no two
 // such holidays are close enough to compete for it); January's stay put.
+// Day by day over 28 years after the last decree, where every weekday of
+// 1 January comes in common and leap years, and a few years beyond.
 TEST(ProductionCalendar, YearsAfterTheLastDecreeFollowTheLabourCodeAlone) {
     const int movable[][2] = {{2, 23}, {3, 8}, {5, 1}, {5, 9}, {6, 12}, {11, 4}};
-    for (const std::int64_t year : {lastDecreeYear() + 1, std::int64_t{2028}, std::int64_t{2032},
-                                    std::int64_t{2100}, std::int64_t{2400}, std::int64_t{5077},
-                                    std::int64_t{9999}}) {
+    std::vector<std::int64_t> years;
+    for (std::int64_t year = lastDecreeYear() + 1; year <= lastDecreeYear() + 28; ++year) years.push_back(year);
+    years.insert(years.end(), {2100, 2400, 5077, 9999});
+    for (const std::int64_t year : years) {
         std::set<std::int64_t> holidays, moved;
         for (int d = 1; d <= 8; ++d) holidays.insert(day(year, 1, d));
         for (const auto& h : movable) {
