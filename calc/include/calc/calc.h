@@ -133,7 +133,7 @@ std::string writeLongDate(double dayNumber);
 // two parts. Every noun in the form its number takes.
 // Then, where the production calendar covers both days, the working days
 // after the earlier up to and including the later, signed as the rest:
-// "; 768 рабочих дней", with " (предварительно)" when the later day's year
+// "; 753 рабочих дня", with " (предварительно)" when the later day's year
 // has no decree yet.
 std::string writeDifference(std::int64_t first, std::int64_t second);
 
