@@ -249,16 +249,21 @@ std::optional<Increment> readTerms(std::string_view text, const RegionalSettings
 }  // namespace
 
 Increment readIncrement(std::string_view text, const RegionalSettings& settings) {
-    long double plain = 0;
-    try {
-        plain = readNumber(text, settings);
-    } catch (const EConvertError&) {
-        if (std::optional<Increment> terms = readTerms(text, settings)) return *terms;
-        throw;
-    }
-    Increment increment;
-    increment.days = narrowToDouble(plain);
-    return increment;
+    const auto plain = [&] {
+        Increment increment;
+        increment.days = narrowToDouble(readNumber(text, settings));
+        return increment;
+    };
+    // Every term has a unit word, and no plain number has a letter but an
+    // exponent's: so each text goes to one reader only, and a text of terms
+    // never costs the number reader's refusal, an exception dearer than the
+    // whole command.
+    const bool letters = std::any_of(text.begin(), text.end(), [&](char c) {
+        return isLetterByte(c) && c != 'e' && c != 'E' && c != settings.decimalSeparator;
+    });
+    if (!letters) return plain();
+    if (std::optional<Increment> terms = readTerms(text, settings)) return *terms;
+    return plain();  // refused, with the number reader's own message
 }
 
 }  // namespace calc
