@@ -1,7 +1,7 @@
 #include "calc/calc.h"
 #include "calc/calendar.h"
-#include "calc/production_calendar.h"
 #include "detail/russian.h"
+#include "detail/working_days_words.h"
 
 #include <algorithm>
 #include <charconv>
@@ -41,28 +41,8 @@ public:
 
     std::string text() const { return std::string(buffer_, size_); }
 
-    // "; <count> рабочих дней", the count carrying the sign as every count of
-    // the words does, zero too; " (предварительно)" after it where a year of
-    // the span has no decree yet. Nothing where the production calendar does
-    // not know both days.
-    void addWorkingDays(std::int64_t earlier, std::int64_t later, std::string_view sign) {
-        if (!production::isCovered(earlier) || !production::isCovered(later)) return;
-        const std::int64_t count = production::workingDaysBetween(earlier, later);  // [0, ...)
-        add(russian::kPartsSeparator);
-        if (count != 0) add(sign);
-        const auto [end, error] =
-            std::to_chars(buffer_ + size_, buffer_ + sizeof buffer_, count);
-        size_ = static_cast<std::size_t>(end - buffer_);
-        add(" ");
-        add(russian::plural(static_cast<std::uint64_t>(count), russian::kWorkingDays));
-        // Provisional years come after every decree year.
-        if (production::isProvisional(later)) add(russian::kProvisional);
-    }
-
 private:
-    // The working days add the separator, a sign, at most 7 digits, their
-    // noun (at most 23 bytes) and the provisional mark (31 bytes).
-    char buffer_[320];
+    char buffer_[256];
     std::size_t size_ = 0;
     std::size_t partStart_ = 0;
 };
@@ -91,8 +71,9 @@ std::string writeDifference(std::int64_t first, std::int64_t second) {
     words.startPart(sign);
     words.addCount(days / 7, russian::kWeeks);
     words.addCount(days % 7, russian::kDays);
-    words.addWorkingDays(earlier, later, sign);
-    return words.text();
+    std::string text = words.text();
+    detail::appendWorkingDays(text, earlier, later, negative ? russian::kMinus : std::string_view());
+    return text;
 }
 
 }  // namespace calc
