@@ -9,7 +9,8 @@
 // result tells its date written out (or the difference in years, months and
 // weeks) as its tooltip and accessible description, and a date field picks
 // its date from a calendar (F4, Alt+Down) or takes today's (Ctrl+;), also
-// from its context menu.
+// from its context menu, the calendar showing the production calendar's
+// holidays and days off; the increment field tells the forms it reads.
 // The names of the class, the controls and the handlers (TForm1, Label4,
 // MaskEdit1, Button1Click, FormCreate...) follow the window's design and are
 // kept as they are.
