@@ -5,6 +5,8 @@
 #include "figure_table.h"
 
 #include "calc/calc.h"
+#include "calc/calendar.h"
+#include "calc/production_calendar.h"
 #include "test_support/fixed_clock.h"
 #include "test_support/settings.h"
 #include "test_support/string_form.h"
@@ -13,6 +15,7 @@
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -169,6 +172,46 @@ void writeNumberToChars(benchmark::State& state) {
     }
 }
 
+// ---------------------------------------------------- production calendar
+
+// Every Calculate counts the working days between its dates, so the count
+// must not grow with the distance: the widest range, 01.01.2013..31.12.9999,
+// and the longest shift, nearly every working day of those years.
+const std::int64_t kFirstCovered = calc::calendar::dayNumber({2013, 1, 1});
+const std::int64_t kLastCovered = calc::calendar::dayNumber({9999, 12, 31});
+constexpr std::int64_t kLongShift = 1900000;  // of the 1 990 112 there are
+
+void workingDaysWidestOurs(benchmark::State& state) {
+    std::int64_t from = kFirstCovered, to = kLastCovered;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(from);
+        benchmark::DoNotOptimize(to);
+        benchmark::DoNotOptimize(calc::production::workingDaysBetween(from, to));
+    }
+}
+
+// What the count would cost walking the days one by one.
+void workingDaysWidestDayByDay(benchmark::State& state) {
+    for (auto _ : state) {
+        std::int64_t count = 0;
+        for (std::int64_t day = kFirstCovered + 1; day <= kLastCovered; ++day) {
+            count += calc::production::isWorkingDay(day) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(count);
+    }
+}
+
+void shiftWorkingDaysOurs(benchmark::State& state) {
+    std::int64_t start = kFirstCovered, n = kLongShift;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(start);
+        benchmark::DoNotOptimize(n);
+        const auto shifted = calc::production::shiftWorkingDays(start, n);
+        if (!shifted) state.SkipWithError("the shift left the covered years");
+        benchmark::DoNotOptimize(shifted);
+    }
+}
+
 // ------------------------------------------------------------- commands
 
 // A typical row: the fields as the user leaves them, both rows computed.
@@ -309,6 +352,19 @@ void calculateTypicalCLibrary(benchmark::State& state) {
     }
 }
 
+// The typical row with the increment in calendar units, or in working days:
+// the plain reader refuses the text first, then the terms are read, and the
+// difference's words count its working days.
+void calculateUnits(benchmark::State& state, const char* increment) {
+    calc::test::StringForm form;
+    form.fields = {"14.12.2024", "13.11.2024", "14.12.2024", increment};
+    for (auto _ : state) {
+        calc::calculate(form, kRussian, kClock);
+        benchmark::DoNotOptimize(form.results);
+    }
+    if (form.results[1].rfind("= ", 0) != 0) state.SkipWithError("the increment was refused");
+}
+
 // 1 MB pasted into the increment field: all digits, so the reader takes every
 // one before the value proves too large, and the message quotes it all.
 void calculatePaste(benchmark::State& state) {
@@ -333,8 +389,13 @@ BENCHMARK(readNumberFromChars)->Name("read_number/from_chars");
 BENCHMARK(writeNumberOurs)->Name("write_number/ours")->Arg(0)->Arg(1);
 BENCHMARK(writeNumberSnprintf)->Name("write_number/snprintf")->Arg(0)->Arg(1);
 BENCHMARK(writeNumberToChars)->Name("write_number/to_chars")->Arg(0)->Arg(1);
+BENCHMARK(workingDaysWidestOurs)->Name("working_days/ours");
+BENCHMARK(workingDaysWidestDayByDay)->Name("working_days/day_by_day")->Unit(benchmark::kMillisecond);
+BENCHMARK(shiftWorkingDaysOurs)->Name("shift_working_days/ours");
 BENCHMARK(calculateTypical)->Name("calculate/typical");
 BENCHMARK(calculateTypicalCLibrary)->Name("calculate/typical_c_library");
+BENCHMARK_CAPTURE(calculateUnits, units, "1 г 6 мес 2 нед")->Name("calculate/units");
+BENCHMARK_CAPTURE(calculateUnits, working_days, "10 рд")->Name("calculate/working_days");
 BENCHMARK(calculatePaste)->Name("calculate/paste_1mb")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
@@ -359,8 +420,14 @@ int main(int argc, char** argv) {
             {"number writer, whole numbers / std::to_chars", "write_number/ours/0", "write_number/to_chars/0", 0},
             {"number writer, fractions / std::to_chars", "write_number/ours/1", "write_number/to_chars/1", 0},
             {"Calculate command, typical row / the C library's", "calculate/typical", "calculate/typical_c_library", 0.5},
+            {"working days 2013..9999 / day by day", "working_days/ours", "working_days/day_by_day", 0},
+            {"Calculate command, increment in units / a plain one", "calculate/units", "calculate/typical", 0},
+            {"Calculate command, increment in working days / a plain one", "calculate/working_days",
+             "calculate/typical", 0},
         },
         {
+            {"Working days between 01.01.2013 and 31.12.9999", "working_days/ours", 1e3},
+            {"1 900 000 working days after 01.01.2013", "shift_working_days/ours", 1e3},
             {"Calculate command, 1 MB pasted increment refused", "calculate/paste_1mb", 10e6},
         });
     return 0;

@@ -1,7 +1,10 @@
 #include "calc/calc.h"
+#include "calc/production_calendar.h"
 #include "detail/russian.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace calc {
 namespace {
@@ -55,21 +58,34 @@ void calculate(CalculatorForm& form, const RegionalSettings& settings, const Clo
                                               static_cast<std::int64_t>(second)));
 
     double start = 0;
-    double increment = 0;
+    Increment increment;
     if (!guardedRead(form, Result::ShiftedDate, russian::kStartDateWrong,
                      [&] { start = readField(Field::StartDate); }) ||
         !guardedRead(form, Result::ShiftedDate, russian::kIncrementWrong, [&] {
-            increment = narrowToDouble(readNumber(form.fieldText(Field::Increment), settings));
+            increment = readIncrement(form.fieldText(Field::Increment), settings);
         })) {
+        return;
+    }
+    const std::optional<double> shifted = addIncrement(start, increment);
+    if (!shifted) {
+        form.setResult(Result::ShiftedDate,
+                       russian::workingDaysKnownOnly(production::kFirstYear, production::kLastYear));
+        form.setResultDescription(Result::ShiftedDate, "");
         return;
     }
     // Not guarded: a date beyond the writer's range leaves as an exception,
     // with the difference already shown. The shift row's old caption stays
     // then, but its date written out goes first: it answered other fields.
-    const double shifted = start + increment;
     form.setResultDescription(Result::ShiftedDate, "");
-    form.setResult(Result::ShiftedDate, writeDate(russian::kShiftedDateCaption, shifted));
-    form.setResultDescription(Result::ShiftedDate, writeLongDate(shifted));
+    form.setResult(Result::ShiftedDate, writeDate(russian::kShiftedDateCaption, *shifted));
+    std::string description = writeLongDate(*shifted);
+    // A working day found in a year with no decree yet may still move.
+    if (increment.workingDays &&
+        (production::isProvisional(static_cast<std::int64_t>(start)) ||
+         production::isProvisional(static_cast<std::int64_t>(*shifted)))) {
+        description += russian::kProvisional;
+    }
+    form.setResultDescription(Result::ShiftedDate, description);
 }
 
 std::optional<double> readDateField(std::string_view text, const RegionalSettings& settings,

@@ -1,6 +1,7 @@
 #include "calc/calc.h"
 #include "calc/calendar.h"
 #include "detail/russian.h"
+#include "detail/working_days_words.h"
 
 #include <algorithm>
 #include <cassert>
@@ -99,7 +100,9 @@ std::string writeDifference(std::int64_t first, std::int64_t second) {
     words.addCount(days / 7, russian::kWeeks);
     words.addCount(days % 7, russian::kDays);
     words.endPart();
-    return words.text();
+    std::string text = words.text();
+    detail::appendWorkingDays(text, earlier, later, negative ? russian::kMinus : std::string_view());
+    return text;
 }
 
 }  // namespace calc

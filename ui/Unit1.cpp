@@ -4,6 +4,7 @@
 #include "date_popup.h"
 
 #include "calc/calendar.h"
+#include "calc/production_calendar.h"
 
 #include <QDate>
 #include <QGuiApplication>
@@ -23,6 +24,24 @@ QDate dateOfDay(double dayNumber) {
 
 double dayOfDate(QDate date) {
     return static_cast<double>(calc::calendar::dayNumber({date.year(), date.month(), date.day()}));
+}
+
+// What the production calendar says of a day, for the calendar popup;
+// nothing outside the years it covers.
+std::optional<TDatePopup::DayMark> productionMark(QDate date) {
+    using calc::production::DayKind;
+    const std::int64_t day = static_cast<std::int64_t>(dayOfDate(date));
+    if (!calc::production::isCovered(day)) return std::nullopt;
+    TDatePopup::DayMark mark{true, {}};
+    switch (calc::production::kindOf(day)) {
+    case DayKind::Working: mark = {false, QStringLiteral("рабочий день")}; break;
+    case DayKind::TransferredWorking: mark = {false, QStringLiteral("рабочий день (перенос)")}; break;
+    case DayKind::Weekend: mark.words = QStringLiteral("выходной день"); break;
+    case DayKind::Holiday: mark.words = QStringLiteral("нерабочий праздничный день"); break;
+    case DayKind::TransferredDayOff: mark.words = QStringLiteral("выходной день (перенос)"); break;
+    }
+    if (calc::production::isProvisional(day)) mark.words += QStringLiteral(" (предварительно)");
+    return mark;
 }
 
 }  // namespace
@@ -52,6 +71,7 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
             [this] { TApplication::runHandler([this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this,
             [this] { TApplication::runHandler([this] { Button2Click(); }); });
+    describeIncrementField();
     Button1->setFocus();  // first in tab order
     TApplication::runCreateHandler([this] { FormCreate(); });
 }
@@ -115,14 +135,29 @@ void TForm1::describeDateField(TDateEdit* field) {
     field->setAccessibleDescription(description);
 }
 
+void TForm1::describeIncrementField() {
+    // The fraction written with the user's own decimal separator, as the
+    // field reads it.
+    const QString hint = QStringLiteral("Дни: 10, -2") + QChar::fromLatin1(settings_.decimalSeparator) +
+                         QStringLiteral("5; или 1 г 6 мес, 2 нед, 10 дн, 10 рд");
+    MaskEdit4->setToolTip(hint);
+    MaskEdit4->setAccessibleDescription(hint);
+}
+
 void TForm1::openCalendar(TDateEdit* field) {
     const QDate today = dateOfDay(calc::today(clock_));
     const std::optional<double> date =
         calc::readDateField(field->fieldText().toStdString(), settings_, clock_);
     if (calendar_ == nullptr) {
-        calendar_ = new TDatePopup(this);
+        calendar_ = new TDatePopup(this, productionMark);
+        // A day told as its date, and what the production calendar makes of
+        // it where it knows.
         calendar_->setDateWords([](QDate shown) {
-            return QString::fromStdString(calc::writeLongDate(dayOfDate(shown)));
+            QString words = QString::fromStdString(calc::writeLongDate(dayOfDate(shown)));
+            if (const std::optional<TDatePopup::DayMark> mark = productionMark(shown)) {
+                words += QStringLiteral(", ") + mark->words;
+            }
+            return words;
         });
         connect(calendar_, &TDatePopup::picked, this, [this](QDate picked) {
             if (calendarField_ != nullptr) {
@@ -143,6 +178,7 @@ void TForm1::changeEvent(QEvent* event) {
     TForm::changeEvent(event);
     if (event->type() == QEvent::LocaleChange) {
         settings_ = readSettings_();
+        describeIncrementField();
     }
 }
 

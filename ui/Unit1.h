@@ -10,7 +10,9 @@
 // weeks) as its tooltip and accessible description (a failure caption cut
 // off by the window's edge, its own text), and a date field picks its date
 // from a calendar (F4, Alt+Down) or takes today's (Ctrl+;), also from its
-// context menu, and takes a pasted whole date whole (calc::wholeDateField).
+// context menu, and takes a pasted whole date whole (calc::wholeDateField);
+// the calendar shows the production calendar's holidays and days off, and
+// the increment field tells the forms it reads.
 // What the window writes into a field is an edit Ctrl+Z takes back.
 // The names of the class, the controls and the handlers (TForm1, Label4,
 // MaskEdit1, Button1Click, FormCreate...) follow the window's design and are
@@ -59,6 +61,9 @@ private:
     // A date field's tooltip and accessible description: its date written
     // out while it holds a valid one, none otherwise.
     void describeDateField(TDateEdit* field);
+    // The increment field's tooltip and accessible description: the forms
+    // it reads, a fraction written with the settings' decimal separator.
+    void describeIncrementField();
     // The calendar under a date field, made the first time it is asked for.
     void openCalendar(TDateEdit* field);
     // Today's date, from the window's clock, into a date field.

@@ -16,7 +16,8 @@
 #include <algorithm>
 #include <utility>
 
-TDatePopup::TDatePopup(QWidget* parent) : QCalendarWidget(parent) {
+TDatePopup::TDatePopup(QWidget* parent, DayMarks marks)
+    : QCalendarWidget(parent), marks_(std::move(marks)) {
     nameCalendarDaysInWords();
     setWindowFlags(Qt::Popup);
     setObjectName(QStringLiteral("Calendar"));
@@ -37,6 +38,7 @@ TDatePopup::TDatePopup(QWidget* parent) : QCalendarWidget(parent) {
     }
     capitaliseMonths();
     connect(this, &QCalendarWidget::currentPageChanged, this, &TDatePopup::capitaliseMonths);
+    connect(this, &QCalendarWidget::currentPageChanged, this, &TDatePopup::markPage);
     connect(this, &QCalendarWidget::activated, this, &TDatePopup::pick);
     connect(this, &QCalendarWidget::clicked, this, &TDatePopup::pick);
     // The month grid has the keyboard; it takes PgUp/PgDn with any
@@ -47,16 +49,11 @@ TDatePopup::TDatePopup(QWidget* parent) : QCalendarWidget(parent) {
 }
 
 void TDatePopup::popUp(const QWidget* anchor, QDate date, QDate today) {
-    if (markedToday_.isValid()) {
-        setDateTextFormat(markedToday_, QTextCharFormat());
-    }
-    QTextCharFormat mark = dateTextFormat(today);
-    mark.setFontWeight(QFont::Bold);
-    mark.setFontUnderline(true);
-    setDateTextFormat(today, mark);
     markedToday_ = today;
     setSelectedDate(date);
     setCurrentPage(date.year(), date.month());
+    // Marked again even on the page already shown: today may have moved.
+    markPage(yearShown(), monthShown());
 
     adjustSize();
     QPoint at = anchor->mapToGlobal(QPoint(0, anchor->height()));
@@ -90,6 +87,31 @@ void TDatePopup::capitaliseMonths() {
         for (QAction* action : menu->actions()) {
             action->setText(capitalised(action->text()));
         }
+    }
+}
+
+void TDatePopup::markPage(int year, int month) {
+    setDateTextFormat(QDate(), QTextCharFormat());  // every day's format dropped
+    if (marks_) {
+        // Six weeks of the grid lie within a week before the 1st and six
+        // weeks after it.
+        const QDate first(year, month, 1);
+        const QColor normal = palette().color(QPalette::Active, QPalette::Text);
+        for (QDate day = std::max(first.addDays(-7), minimumDate());
+             day <= std::min(first.addDays(42), maximumDate()); day = day.addDays(1)) {
+            if (const std::optional<DayMark> mark = marks_(day)) {
+                QTextCharFormat format;
+                format.setForeground(mark->off ? QColor(Qt::red) : normal);
+                format.setToolTip(mark->words);
+                setDateTextFormat(day, format);
+            }
+        }
+    }
+    if (markedToday_.isValid()) {
+        QTextCharFormat today = dateTextFormat(markedToday_);
+        today.setFontWeight(QFont::Bold);
+        today.setFontUnderline(true);
+        setDateTextFormat(markedToday_, today);
     }
 }
 

@@ -7,7 +7,8 @@
 // and End to the month's first and last day; Enter or a click picks the date
 // and closes, Escape or a click elsewhere closes without one. It knows
 // nothing of fields or day numbers: the window gives it dates and takes
-// the picked one.
+// the picked one, and says what a day is (off or working, in words) where
+// it knows; the calendar asks only for the days of the page it shows.
 #pragma once
 
 #include <QCalendarWidget>
@@ -15,12 +16,22 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class TDatePopup : public QCalendarWidget {
     Q_OBJECT
 
 public:
-    explicit TDatePopup(QWidget* parent);
+    // What a day is: off (shown in red) or working (in the normal colour,
+    // a Saturday too), and its words for the tooltip and a screen reader.
+    struct DayMark {
+        bool off;
+        QString words;
+    };
+    // Nothing for a day not known: it keeps the weekends' red.
+    using DayMarks = std::function<std::optional<DayMark>(QDate)>;
+
+    explicit TDatePopup(QWidget* parent, DayMarks marks = {});
 
     // Shows the calendar just under `anchor` (on screen, above it where
     // there is no room below), with `date` selected and `today` marked.
@@ -46,6 +57,11 @@ private:
     void capitaliseMonths();
 
     std::function<QString(QDate)> dateWords_;
+    // The days of the page that shows `month` of `year` (with the ends of
+    // the months beside it) marked, and today; every other day's format
+    // dropped, so that the formats kept never outgrow one page.
+    void markPage(int year, int month);
 
+    DayMarks marks_;
     QDate markedToday_;
 };

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace calc::detail::russian {
@@ -17,6 +19,26 @@ inline constexpr const char* kFirstDateWrong = "1 дата неверно зап
 inline constexpr const char* kSecondDateWrong = "2 дата неверно записана!";
 inline constexpr const char* kStartDateWrong = "Дата неверно записана!";
 inline constexpr const char* kIncrementWrong = "Приращение неверно записано!";
+
+// A working-day shift that starts or would end outside the years the
+// production calendar covers, first to last: "Рабочие дни известны с 2013 по
+// 9999 год!".
+inline std::string workingDaysKnownOnly(std::int64_t firstYear, std::int64_t lastYear) {
+    char first[24];
+    char last[24];
+    const auto firstEnd = std::to_chars(first, first + sizeof first, firstYear).ptr;
+    const auto lastEnd = std::to_chars(last, last + sizeof last, lastYear).ptr;
+    std::string message = "Рабочие дни известны с ";
+    message.append(first, firstEnd);
+    message += " по ";
+    message.append(last, lastEnd);
+    message += " год!";
+    return message;
+}
+
+// After a result that rests on years with no decree yet, known by the
+// Labour Code's rule alone.
+inline constexpr std::string_view kProvisional = " (предварительно)";
 
 // Monday first, as calendar::weekday counts.
 inline constexpr std::array<std::string_view, 7> kWeekdays = {
@@ -47,6 +69,7 @@ inline constexpr PluralForms kYears{"год", "года", "лет"};
 inline constexpr PluralForms kMonths{"месяц", "месяца", "месяцев"};
 inline constexpr PluralForms kWeeks{"неделя", "недели", "недель"};
 inline constexpr PluralForms kDays{"день", "дня", "дней"};
+inline constexpr PluralForms kWorkingDays{"рабочий день", "рабочих дня", "рабочих дней"};
 
 // The form of the noun after n: the last two digits 11..14 take "many"
 // whatever the last one; otherwise the last digit decides.

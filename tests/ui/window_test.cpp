@@ -104,6 +104,19 @@ QStringList contextMenuWords(QWidget* control) {
     return words;
 }
 
+// Types a text key by key, Cyrillic letters too (QTest::keyClicks knows only
+// ASCII): each character a key press and release that carries it.
+void typeText(QWidget* control, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(control, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
 // What a screen reader is told of a control besides its name.
 QString accessibleDescription(QWidget* control) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
@@ -142,6 +155,9 @@ private slots:
     void failedReadKeepsOtherLabel_data();
     void failedReadKeepsOtherLabel();
     void longPastedIncrementKeptAndRefused();
+    void incrementInCalendarUnits_data();
+    void incrementInCalendarUnits();
+    void incrementFieldTellsItsForms();
     void labelFitsCaptionWithLeftEdgeFixed_data();
     void labelFitsCaptionWithLeftEdgeFixed();
     void labelPaintsItsOwnBackground();
@@ -171,6 +187,7 @@ private slots:
     void calendarKeys();
     void calendarClickPicksADate();
     void calendarIsNoNewEntryForEscape();
+    void calendarColoursTheProductionCalendar();
     void todayKeyAndMenuItems();
     void clickOnAResultKeepsEscapesRestorePoint();
     void copyTakesTheSelectionOnly();
@@ -441,6 +458,68 @@ void WindowTest::longPastedIncrementKeptAndRefused() {
     QCOMPARE(form_->Label4->caption(), QStringLiteral("= 0 дней"));
     QCOMPARE(form_->Label8->caption(), QStringLiteral("Приращение неверно записано!"));
     QCOMPARE(form_->MaskEdit4->fieldText(), pasted);
+}
+
+// An increment typed in calendar units or working days, from the start date
+// typed too: the shifted date and its words, or the row's message.
+void WindowTest::incrementInCalendarUnits_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shifted");
+    QTest::addColumn<QString>("words");
+
+    QTest::newRow("a month to the leap day")
+        << "31.01.2024" << "1 мес" << "= 29.02.2024" << "четверг, 29 февраля 2024 г.";
+    QTest::newRow("a year from the leap day")
+        << "29.02.2024" << "1 год" << "= 28.02.2025" << "пятница, 28 февраля 2025 г.";
+    QTest::newRow("years and months, no blanks")
+        << kToday << "1г6мес" << "= 14.06.2026" << "воскресенье, 14 июня 2026 г.";
+    QTest::newRow("two weeks back, capitals")
+        << kToday << "-2 НЕД" << "= 30.11.2024" << "суббота, 30 ноября 2024 г.";
+    QTest::newRow("working days over a working Saturday")
+        << kToday << "11 рабочих дней" << "= 28.12.2024" << "суббота, 28 декабря 2024 г.";
+    QTest::newRow("a working day over the New Year")
+        << "31.12.2024" << "1 рд" << "= 09.01.2025" << "четверг, 9 января 2025 г.";
+    QTest::newRow("months are whole") << kToday << "1,5 мес" << "Приращение неверно записано!" << "";
+    QTest::newRow("working days before 2013")
+        << "28.12.2012" << "1 рд" << "Рабочие дни известны с 2013 по 9999 год!" << "";
+}
+
+void WindowTest::incrementInCalendarUnits() {
+    QFETCH(QString, start);
+    QFETCH(QString, typed);
+    QFETCH(QString, shifted);
+    QFETCH(QString, words);
+
+    form_->MaskEdit3->setFieldText(start);
+    focus(form_->MaskEdit4);
+    form_->MaskEdit4->selectAll();
+    typeText(form_->MaskEdit4, typed);
+    QCOMPARE(form_->MaskEdit4->fieldText(), typed);
+    pressKey(Qt::Key_Return);
+    QCOMPARE(form_->Label4->caption(), QStringLiteral("= 0 дней"));
+    QCOMPARE(form_->Label8->caption(), shifted);
+    QCOMPARE(form_->Label8->toolTip(), words);
+    QCOMPARE(form_->MaskEdit4->fieldText(), typed);
+}
+
+// The increment field's tooltip lists its forms, the fraction with the
+// decimal separator of the settings of the moment.
+void WindowTest::incrementFieldTellsItsForms() {
+    const QString russian = QStringLiteral("Дни: 10, -2,5; или 1 г 6 мес, 2 нед, 10 дн, 10 рд");
+    QCOMPARE(form_->MaskEdit4->toolTip(), russian);
+    QCOMPARE(accessibleDescription(form_->MaskEdit4), russian);
+
+    settings_.change(calc::test::englishSettings());
+#ifdef Q_OS_WIN
+    SendMessageW(reinterpret_cast<HWND>(form_->winId()), WM_SETTINGCHANGE, 0,
+                 reinterpret_cast<LPARAM>(L"intl"));
+#else
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+#endif
+    QCOMPARE(form_->MaskEdit4->toolTip(),
+             QStringLiteral("Дни: 10, -2.5; или 1 г 6 мес, 2 нед, 10 дн, 10 рд"));
 }
 
 // Label8 after a long message, then the row's increment and, in one row, a
@@ -842,12 +921,14 @@ void WindowTest::resultsDescribed_data() {
     QTest::addColumn<bool>("messageBox");
     const QString before = QStringLiteral("воскресенье, 15 декабря 2024 г.");  // 14.12.2024 + 1
     QTest::newRow("the example") << QStringList{"16.12.2026", "30.11.2023", "14.12.2024", "2"}
-                                 << "3 года 16 дней; 158 недель 6 дней"
+                                 << "3 года 16 дней; 158 недель 6 дней; 753 рабочих дня"
                                  << "понедельник, 16 декабря 2024 г." << false;
     QTest::newRow("negative") << QStringList{"30.11.2023", "16.12.2026", "14.12.2024", "1"}
-                              << "-3 года -16 дней; -158 недель -6 дней" << before << false;
+                              << "-3 года -16 дней; -158 недель -6 дней; -753 рабочих дня" << before
+                              << false;
     QTest::newRow("negative under a week: said once")
-        << QStringList{"11.12.2024", "14.12.2024", "14.12.2024", "1"} << "-3 дня" << before << false;
+        << QStringList{"11.12.2024", "14.12.2024", "14.12.2024", "1"} << "-3 дня; -2 рабочих дня"
+        << before << false;
     QTest::newRow("zero") << QStringList{"14.12.2024", "14.12.2024", "14.12.2024", "0"}
                           << "0 дней" << "суббота, 14 декабря 2024 г." << false;
     QTest::newRow("five-digit year") << QStringList{"14.12.2024", "14.12.2024", "31.12.9999", "1"}
@@ -874,7 +955,7 @@ void WindowTest::resultsDescribed() {
     form_->MaskEdit1->setFieldText(QStringLiteral("15.12.2024"));
     form_->MaskEdit4->setFieldText(QStringLiteral("1"));
     form_->Button1->click();
-    QCOMPARE(form_->Label4->toolTip(), QStringLiteral("1 день"));
+    QCOMPARE(form_->Label4->toolTip(), QStringLiteral("1 день; 0 рабочих дней"));
     QCOMPARE(form_->Label8->toolTip(), QStringLiteral("воскресенье, 15 декабря 2024 г."));
 
     const QList<TMaskEdit*> edits = {form_->MaskEdit1, form_->MaskEdit2, form_->MaskEdit3,
@@ -1061,6 +1142,80 @@ void WindowTest::calendarIsNoNewEntryForEscape() {
     QCOMPARE(field->fieldText(), QStringLiteral("02.12.2024"));
     pressKey(Qt::Key_Escape);
     QCOMPARE(field->fieldText(), kToday);
+}
+
+// The calendar shows the production calendar: in May 2025 the holidays, the
+// weekdays made days off and the weekends in red, the working days in the
+// normal colour, each day's words as its tooltip and, selected, told to a
+// screen reader; a page turned to (November 2025) shows its working
+// Saturday in the normal colour; before 2013 only the weekends are red.
+void WindowTest::calendarColoursTheProductionCalendar() {
+    form_->MaskEdit2->setFieldText(QStringLiteral("05.05.2025"));
+    focus(form_->MaskEdit2);
+    pressKey(Qt::Key_F4);
+    auto* calendar = qobject_cast<TDatePopup*>(QApplication::activePopupWidget());
+    QVERIFY(calendar != nullptr);
+    const QColor red(Qt::red);
+    const QColor normal = calendar->palette().color(QPalette::Active, QPalette::Text);
+    QVERIFY(normal != red);
+
+    // The colour a day is drawn in: its own format over its weekday's.
+    auto colour = [&](QDate date) {
+        const QTextCharFormat own = calendar->dateTextFormat(date);
+        if (own.hasProperty(QTextFormat::ForegroundBrush)) return own.foreground().color();
+        const QTextCharFormat weekday = calendar->weekdayTextFormat(Qt::DayOfWeek(date.dayOfWeek()));
+        return weekday.hasProperty(QTextFormat::ForegroundBrush) ? weekday.foreground().color() : normal;
+    };
+    struct Day {
+        QDate date;
+        QColor colour;
+        QString words;
+    };
+    const Day may[] = {
+        {QDate(2025, 4, 30), normal, QStringLiteral("рабочий день")},
+        {QDate(2025, 5, 1), red, QStringLiteral("нерабочий праздничный день")},
+        {QDate(2025, 5, 2), red, QStringLiteral("выходной день (перенос)")},
+        {QDate(2025, 5, 3), red, QStringLiteral("выходной день")},
+        {QDate(2025, 5, 5), normal, QStringLiteral("рабочий день")},
+        {QDate(2025, 5, 8), red, QStringLiteral("выходной день (перенос)")},
+        {QDate(2025, 5, 9), red, QStringLiteral("нерабочий праздничный день")},
+        {QDate(2025, 5, 12), normal, QStringLiteral("рабочий день")},
+    };
+    for (const Day& day : may) {
+        QCOMPARE(colour(day.date), day.colour);
+        QCOMPARE(calendar->dateTextFormat(day.date).toolTip(), day.words);
+    }
+    auto* grid = calendar->findChild<QAbstractItemView*>();
+    QVERIFY(grid != nullptr);
+    QCOMPARE(accessibleDescription(grid), QStringLiteral("рабочий день"));
+    pressKey(Qt::Key_Left);  // to Sunday 4 May
+    QCOMPARE(accessibleDescription(grid), QStringLiteral("выходной день"));
+    // The grid's model gives the tooltip to whoever hovers a day.
+    bool found = false;
+    for (int row = 1; row < grid->model()->rowCount(); ++row) {
+        for (int column = 1; column < grid->model()->columnCount(); ++column) {
+            const QModelIndex cell = grid->model()->index(row, column);
+            if (row < 3 && cell.data().toInt() == 9) {
+                QCOMPARE(cell.data(Qt::ToolTipRole).toString(), QStringLiteral("нерабочий праздничный день"));
+                found = true;
+            }
+        }
+    }
+    QVERIFY(found);
+
+    calendar->setCurrentPage(2025, 11);
+    QCOMPARE(colour(QDate(2025, 11, 1)), normal);
+    QCOMPARE(calendar->dateTextFormat(QDate(2025, 11, 1)).toolTip(), QStringLiteral("рабочий день (перенос)"));
+    QCOMPARE(colour(QDate(2025, 11, 3)), red);
+    QCOMPARE(colour(QDate(2025, 11, 4)), red);
+    // Only the page shown keeps formats: May's are gone.
+    QVERIFY(calendar->dateTextFormat(QDate(2025, 5, 1)).toolTip().isEmpty());
+
+    calendar->setCurrentPage(2012, 5);
+    QCOMPARE(colour(QDate(2012, 5, 1)), normal);  // no holiday known before 2013
+    QCOMPARE(colour(QDate(2012, 5, 5)), red);     // a Saturday
+    QVERIFY(calendar->dateTextFormat(QDate(2012, 5, 5)).toolTip().isEmpty());
+    QTest::keyClick(grid, Qt::Key_Escape);
 }
 
 // Ctrl+; and «Сегодня» put the window's clock's date into the field; the

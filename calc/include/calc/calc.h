@@ -133,6 +133,10 @@ std::string writeLongDate(double dayNumber);
 // difference under a week is "3 дня". Negative (first earlier): every number
 // carries the hyphen-minus "-" the captions write numbers with, "-1 месяц;
 // -4 недели -1 день". Every noun in the form its number takes.
+// Then, where the production calendar covers both days, the working days
+// after the earlier up to and including the later, signed as the rest:
+// "; 753 рабочих дня", with " (предварительно)" when the later day's year
+// has no decree yet.
 std::string writeDifference(std::int64_t first, std::int64_t second);
 
 // ----------------------------------------------------------- number texts
@@ -160,6 +164,47 @@ std::string writeNumber(long double value, const RegionalSettings&);
 std::string formatGeneral(std::string_view format, long double value,
                           const RegionalSettings&);
 
+// ---------------------------------------------------------- the increment
+
+// What the increment field asks for: whole years and months, then days
+// (weeks counted in), all with the same sign; or, alone, a number of working
+// days.
+struct Increment {
+    std::int64_t years = 0;
+    std::int64_t months = 0;
+    double days = 0;
+    std::optional<std::int64_t> workingDays;
+
+    friend bool operator==(const Increment&, const Increment&) = default;
+};
+
+// Reads the increment field. A text that readNumber reads is a number of
+// days, narrowed to double (narrowToDouble); this path is the plain
+// increment's, unchanged. Otherwise the text is one or more terms, each a
+// number and a unit, blanks around and between them and between a number
+// and its unit optional, an optional "+" or "-" before the first term
+// applying to all: years (г, год, года, лет) and months (мес, месяц,
+// месяца, месяцев) as whole numbers of digits; weeks (нед, неделя, недели,
+// недель) and days (д, дн, день, дня, дней) as numbers written as the plain
+// increment is (readNumber's decimal separator and exponent); or working
+// days (рд, рабочий день, рабочих дня, рабочих дней), whole and alone. Each
+// unit at most once, in any order; units in either case (Cyrillic letters
+// of UTF-8), an abbreviation with or without a dot. Whole numbers beyond
+// 10^15 are taken as 10^15: every such shift lands far beyond any date.
+// Throws EConvertError (readNumber's for the text) for any other text, and
+// EMathError "Floating point overflow" when the days exceed the largest
+// double.
+Increment readIncrement(std::string_view text, const RegionalSettings&);
+
+// The day number an increment leads to from a whole day number: the years
+// and months added to the start date's month, a day past that month's end
+// cut to its last day (calendar::addMonths), then the days added in floating
+// point as the plain increment adds them; or the working day that many
+// working days away (production::shiftWorkingDays). Nothing for a working-day
+// shift that starts or would end outside the years the production calendar
+// covers. Precondition: start is a whole day number of years 1..9999.
+std::optional<double> addIncrement(double start, const Increment&);
+
 // --------------------------------------------------------------- commands
 
 enum class Field { FirstDate, SecondDate, StartDate, Increment };
@@ -179,10 +224,13 @@ public:
 };
 
 // The Calculate command: writes "= N дней" (first date − second date) and
-// "= DD.MM.YYYY" (start date + increment), or the message of the first field
-// that does not read, which ends the command. The date fields are always read
-// as DD.MM.YYYY, whatever the settings' date format. Each result comes with
-// its description (writeDifference, writeLongDate); a message with none.
+// "= DD.MM.YYYY" (start date + increment: readIncrement, addIncrement), or
+// the message of the first field that does not read, which ends the command;
+// a working-day shift outside the production calendar's years says which
+// years it covers. The date fields are always read as DD.MM.YYYY, whatever
+// the settings' date format. Each result comes with its description
+// (writeDifference, writeLongDate, "(предварительно)" after a working-day
+// shift that touches a year with no decree yet); a message with none.
 // Writing a shifted date beyond the date writer's range throws, after the
 // difference is written and the shift row's description is emptied.
 void calculate(CalculatorForm&, const RegionalSettings&, const Clock&);

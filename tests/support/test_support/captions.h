@@ -37,9 +37,11 @@ inline bool isShiftedDate(std::string_view caption) {
            isDigits(caption.substr(5, 2)) && isDigits(caption.substr(8));
 }
 
-// The shift row's messages: its start date or its increment cannot be read.
+// The shift row's messages: its start date or its increment cannot be read,
+// or a shift by working days leaves the years the production calendar knows.
 inline bool isShiftedDateMessage(std::string_view caption) {
-    return caption == "Дата неверно записана!" || caption == "Приращение неверно записано!";
+    return caption == "Дата неверно записана!" || caption == "Приращение неверно записано!" ||
+           caption == "Рабочие дни известны с 2013 по 9999 год!";
 }
 
 }  // namespace calc::test

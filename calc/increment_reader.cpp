@@ -1,0 +1,269 @@
+// The increment field's text: a plain number of days, read exactly as it
+// always was, or terms of a number and a calendar unit ("1 г 6 мес",
+// "-2 нед", "10 рд"). The units are Russian words in UTF-8, compared after
+// lowering their Cyrillic letters here, so that no locale is consulted.
+#include "calc/calc.h"
+#include "detail/characters.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace calc {
+namespace {
+
+using detail::isBlank;
+using detail::isDigit;
+
+enum class Unit { Years, Months, Weeks, Days, WorkingDays };
+
+struct UnitWord {
+    std::string_view word;  // lower case
+    Unit unit;
+    bool abbreviation;  // may take a dot
+};
+
+// The words of a unit written as one word. The working days written as two
+// ("рабочих дней") are an adjective and a word for days, taken together.
+constexpr std::array<UnitWord, 18> kUnitWords = {{
+    {"г", Unit::Years, true},         {"год", Unit::Years, false},
+    {"года", Unit::Years, false},     {"лет", Unit::Years, false},
+    {"мес", Unit::Months, true},      {"месяц", Unit::Months, false},
+    {"месяца", Unit::Months, false},  {"месяцев", Unit::Months, false},
+    {"нед", Unit::Weeks, true},       {"неделя", Unit::Weeks, false},
+    {"недели", Unit::Weeks, false},   {"недель", Unit::Weeks, false},
+    {"д", Unit::Days, true},          {"дн", Unit::Days, true},
+    {"день", Unit::Days, false},      {"дня", Unit::Days, false},
+    {"дней", Unit::Days, false},      {"рд", Unit::WorkingDays, true},
+}};
+
+// "рабочий день", "рабочих дня", "рабочих дней": the first word and the
+// second, each as written after the number.
+constexpr std::array<std::string_view, 2> kWorkingAdjectives = {"рабочий", "рабочих"};
+constexpr std::array<std::string_view, 3> kWorkingNouns = {"день", "дня", "дней"};
+
+// A whole number beyond this is taken as this: years, months or working days
+// so many lead beyond every date and every covered year alike, and the
+// years and months together stay far inside the calendar's int64 range.
+constexpr std::int64_t kWholeLimit = 1'000'000'000'000'000;
+
+// A byte of a letter: an ASCII letter, or any byte of a multi-byte UTF-8
+// character (the Cyrillic letters among them). Digits, blanks, signs, dots
+// and the decimal separator end a word.
+constexpr bool isLetterByte(char c) noexcept {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
+}
+
+// A word in lower case: the Cyrillic capitals А..Я and Ё of UTF-8 become
+// а..я and ё, the ASCII capitals a..z; every other byte stays.
+std::string lowerCase(std::string_view word) {
+    std::string lower(word);
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        auto& lead = reinterpret_cast<unsigned char&>(lower[i]);
+        if (lead >= 'A' && lead <= 'Z') {
+            lead = static_cast<unsigned char>(lead - 'A' + 'a');
+        } else if (i + 1 < lower.size() && (lead == 0xD0)) {
+            auto& next = reinterpret_cast<unsigned char&>(lower[i + 1]);
+            if (next >= 0x90 && next <= 0x9F) {          // А..П -> а..п (D0 B0..BF)
+                next = static_cast<unsigned char>(next + 0x20);
+            } else if (next >= 0xA0 && next <= 0xAF) {   // Р..Я -> р..я (D1 80..8F)
+                lead = 0xD1;
+                next = static_cast<unsigned char>(next - 0x20);
+            } else if (next == 0x81) {                   // Ё -> ё (D1 91)
+                lead = 0xD1;
+                next = 0x91;
+            }
+            ++i;
+        }
+    }
+    return lower;
+}
+
+// One term as written: its number's text and its unit.
+struct Term {
+    std::string_view number;
+    Unit unit;
+};
+
+class TermScanner {
+public:
+    TermScanner(std::string_view text, char decimalSeparator)
+        : text_(text), separator_(decimalSeparator) {}
+
+    // The sign and the terms, or nothing when the text is not of that form.
+    bool scan(bool& negative, std::array<std::optional<std::string_view>, 5>& numbers) {
+        skipBlanks();
+        negative = false;
+        if (peek('+') || peek('-')) {
+            negative = text_[pos_++] == '-';
+            skipBlanks();
+        }
+        bool any = false;
+        while (pos_ < text_.size()) {
+            const std::optional<Term> term = scanTerm();
+            if (!term) return false;
+            auto& slot = numbers[static_cast<std::size_t>(term->unit)];
+            if (slot) return false;  // a unit given twice
+            slot = term->number;
+            any = true;
+            skipBlanks();
+        }
+        return any;
+    }
+
+private:
+    bool peek(char c) const { return pos_ < text_.size() && text_[pos_] == c; }
+    bool peekDigit() const { return pos_ < text_.size() && isDigit(text_[pos_]); }
+
+    void skipBlanks() {
+        while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
+    }
+
+    void skipDigits() {
+        while (peekDigit()) ++pos_;
+    }
+
+    // The characters a number of the plain increment is written with, but
+    // no sign: digits, one decimal separator, an exponent whose digits
+    // follow it. Whether they read as a number is readNumber's to say.
+    std::string_view scanNumber() {
+        const std::size_t start = pos_;
+        skipDigits();
+        if (peek(separator_)) {
+            ++pos_;
+            skipDigits();
+        }
+        if (peek('e') || peek('E')) {
+            std::size_t after = pos_ + 1;
+            if (after < text_.size() && (text_[after] == '+' || text_[after] == '-')) ++after;
+            if (after < text_.size() && isDigit(text_[after])) {
+                pos_ = after;
+                skipDigits();
+            }
+        }
+        return text_.substr(start, pos_ - start);
+    }
+
+    std::string scanWord() {
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && isLetterByte(text_[pos_])) ++pos_;
+        return lowerCase(text_.substr(start, pos_ - start));
+    }
+
+    std::optional<Term> scanTerm() {
+        const std::string_view number = scanNumber();
+        if (number.empty()) return std::nullopt;
+        skipBlanks();
+        const std::string word = scanWord();
+        const auto found = std::find_if(kUnitWords.begin(), kUnitWords.end(),
+                                        [&](const UnitWord& unit) { return unit.word == word; });
+        if (found != kUnitWords.end()) {
+            if (found->abbreviation && peek('.')) ++pos_;
+            return Term{number, found->unit};
+        }
+        if (std::find(kWorkingAdjectives.begin(), kWorkingAdjectives.end(), word) ==
+                kWorkingAdjectives.end() ||
+            !isBlankAt(pos_)) {
+            return std::nullopt;
+        }
+        skipBlanks();
+        const std::string noun = scanWord();
+        if (std::find(kWorkingNouns.begin(), kWorkingNouns.end(), noun) == kWorkingNouns.end()) {
+            return std::nullopt;
+        }
+        return Term{number, Unit::WorkingDays};
+    }
+
+    bool isBlankAt(std::size_t at) const { return at < text_.size() && isBlank(text_[at]); }
+
+    std::string_view text_;
+    char separator_;
+    std::size_t pos_ = 0;
+};
+
+// Digits only, as a whole number, taken as kWholeLimit beyond it.
+std::optional<std::int64_t> readWhole(std::string_view digits) {
+    if (digits.empty()) return std::nullopt;
+    std::int64_t value = 0;
+    for (const char c : digits) {
+        if (!isDigit(c)) return std::nullopt;
+        value = std::min(kWholeLimit, value * 10 + (c - '0'));  // < 10^16 + 10
+    }
+    return value;
+}
+
+// Weeks or days: a number as the plain increment writes it, never signed
+// here (the sign is the whole increment's).
+std::optional<long double> readFraction(std::string_view number, const RegionalSettings& settings) {
+    try {
+        return readNumber(number, settings);
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+}
+
+// The terms of a text that is not a plain number; nothing when it is not
+// of their form either.
+std::optional<Increment> readTerms(std::string_view text, const RegionalSettings& settings) {
+    bool negative = false;
+    std::array<std::optional<std::string_view>, 5> numbers;
+    if (!TermScanner(text, settings.decimalSeparator).scan(negative, numbers)) return std::nullopt;
+    const auto number = [&](Unit unit) { return numbers[static_cast<std::size_t>(unit)]; };
+    const std::int64_t sign = negative ? -1 : 1;
+
+    Increment increment;
+    if (const auto workingDays = number(Unit::WorkingDays)) {
+        const auto terms = std::count_if(numbers.begin(), numbers.end(),
+                                         [](const auto& n) { return n.has_value(); });
+        const std::optional<std::int64_t> count = readWhole(*workingDays);
+        if (terms != 1 || !count) return std::nullopt;
+        increment.workingDays = sign * *count;
+        return increment;
+    }
+    for (const auto& [unit, whole] : {std::pair{Unit::Years, &increment.years},
+                                      std::pair{Unit::Months, &increment.months}}) {
+        if (const auto digits = number(unit)) {
+            const std::optional<std::int64_t> value = readWhole(*digits);
+            if (!value) return std::nullopt;
+            *whole = sign * *value;
+        }
+    }
+    long double days = 0;
+    for (const auto& [unit, length] : {std::pair{Unit::Weeks, 7.0L}, std::pair{Unit::Days, 1.0L}}) {
+        if (const auto written = number(unit)) {
+            const std::optional<long double> value = readFraction(*written, settings);
+            if (!value) return std::nullopt;
+            days += length * *value;
+        }
+    }
+    // Rounded once more, to double, as the plain increment is.
+    increment.days = narrowToDouble(negative ? -days : days);
+    return increment;
+}
+
+}  // namespace
+
+Increment readIncrement(std::string_view text, const RegionalSettings& settings) {
+    const auto plain = [&] {
+        Increment increment;
+        increment.days = narrowToDouble(readNumber(text, settings));
+        return increment;
+    };
+    // Every term has a unit word, and no plain number has a letter but an
+    // exponent's: so each text goes to one reader only, and a text of terms
+    // never costs the number reader's refusal, an exception dearer than the
+    // whole command.
+    const bool letters = std::any_of(text.begin(), text.end(), [&](char c) {
+        return isLetterByte(c) && c != 'e' && c != 'E' && c != settings.decimalSeparator;
+    });
+    if (!letters) return plain();
+    if (std::optional<Increment> terms = readTerms(text, settings)) return *terms;
+    return plain();  // refused, with the number reader's own message
+}
+
+}  // namespace calc

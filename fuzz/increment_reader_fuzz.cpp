@@ -1,0 +1,79 @@
+// The increment reader on any text, under "," and "." as the decimal
+// separator: a text the number reader reads is that plain number, exactly;
+// any other text is refused with the number reader's own message, or is
+// terms: working days alone, or years, months and days all of one sign,
+// the whole numbers within their limit and the days finite. Added to a start
+// date, a working-day shift lands on a working day of the covered years.
+#include "fuzz_check.h"
+
+#include "calc/production_calendar.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+void check(std::string_view text, const calc::RegionalSettings& settings) {
+    std::optional<long double> number;
+    try {
+        number = calc::readNumber(text, settings);
+    } catch (const calc::EConvertError&) {
+    }
+
+    calc::Increment increment;
+    try {
+        increment = calc::readIncrement(text, settings);
+    } catch (const calc::EConvertError& e) {
+        FUZZ_CHECK(!number, text, "a plain number refused: " + e.message());
+        FUZZ_CHECK(e.message() == "'" + std::string(text) + "' is not a valid floating point value",
+                   text, e.message());
+        return;
+    } catch (const calc::EMathError& e) {
+        FUZZ_CHECK(std::string_view(e.what()) == "Floating point overflow", text, e.what());
+        return;
+    }
+    if (number) {
+        FUZZ_CHECK(!increment.workingDays && increment.years == 0 && increment.months == 0 &&
+                       increment.days == calc::narrowToDouble(*number),
+                   text, "a plain number read otherwise");
+        return;
+    }
+    FUZZ_CHECK(std::isfinite(increment.days), text, "days not finite");
+    constexpr std::int64_t limit = 1'000'000'000'000'000;
+    if (increment.workingDays) {
+        FUZZ_CHECK(increment.years == 0 && increment.months == 0 && increment.days == 0, text,
+                   "working days with other units");
+        FUZZ_CHECK(*increment.workingDays >= -limit && *increment.workingDays <= limit, text,
+                   "working days beyond the limit");
+    } else {
+        FUZZ_CHECK(increment.years >= -limit && increment.years <= limit && increment.months >= -limit &&
+                       increment.months <= limit,
+                   text, "years or months beyond the limit");
+        const bool anyNegative = increment.years < 0 || increment.months < 0 || increment.days < 0;
+        const bool anyPositive = increment.years > 0 || increment.months > 0 || increment.days > 0;
+        FUZZ_CHECK(!(anyNegative && anyPositive), text, "units of both signs");
+    }
+
+    // From 14.12.2024 and from 01.01.2013, the first covered day.
+    for (const double start : {45640.0, 41275.0}) {
+        const std::optional<double> shifted = calc::addIncrement(start, increment);
+        if (!increment.workingDays) {
+            FUZZ_CHECK(shifted.has_value(), text, "a calendar shift without a day");
+            continue;
+        }
+        if (!shifted) continue;
+        const auto day = static_cast<std::int64_t>(*shifted);
+        FUZZ_CHECK(calc::production::isCovered(day), text, "a working day outside the covered years");
+        FUZZ_CHECK(*increment.workingDays == 0 || calc::production::isWorkingDay(day), text,
+                   "a working-day shift to a day off");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
+    const std::string_view text = fuzz::asText(data, size);
+    check(text, fuzz::kRussian);
+    check(text, fuzz::kEnglish);
+    return 0;
+}
