@@ -480,9 +480,13 @@ void WindowTest::incrementInCalendarUnits_data() {
         << kToday << "11 рабочих дней" << "= 28.12.2024" << "суббота, 28 декабря 2024 г.";
     QTest::newRow("a working day over the New Year")
         << "31.12.2024" << "1 рд" << "= 09.01.2025" << "четверг, 9 января 2025 г.";
-    QTest::newRow("months are whole") << kToday << "1,5 мес" << "Приращение неверно записано!" << "";
+    // A message has no date to tell; one the window cuts off is its own
+    // tooltip.
+    QTest::newRow("months are whole") << kToday << "1,5 мес" << "Приращение неверно записано!"
+                                      << "Приращение неверно записано!";
     QTest::newRow("working days before 2013")
-        << "28.12.2012" << "1 рд" << "Рабочие дни известны с 2013 по 9999 год!" << "";
+        << "28.12.2012" << "1 рд" << "Рабочие дни известны с 2013 по 9999 год!"
+        << "Рабочие дни известны с 2013 по 9999 год!";
 }
 
 void WindowTest::incrementInCalendarUnits() {
@@ -1187,9 +1191,12 @@ void WindowTest::calendarColoursTheProductionCalendar() {
     }
     auto* grid = calendar->findChild<QAbstractItemView*>();
     QVERIFY(grid != nullptr);
-    QCOMPARE(accessibleDescription(grid), QStringLiteral("рабочий день"));
+    // The day a screen reader is told of: its date and what it is.
+    QCOMPARE(calendar->dateWords(calendar->selectedDate()),
+             QStringLiteral("понедельник, 5 мая 2025 г., рабочий день"));
     pressKey(Qt::Key_Left);  // to Sunday 4 May
-    QCOMPARE(accessibleDescription(grid), QStringLiteral("выходной день"));
+    QCOMPARE(calendar->dateWords(calendar->selectedDate()),
+             QStringLiteral("воскресенье, 4 мая 2025 г., выходной день"));
     // The grid's model gives the tooltip to whoever hovers a day.
     bool found = false;
     for (int row = 1; row < grid->model()->rowCount(); ++row) {
@@ -1565,15 +1572,15 @@ void WindowTest::calendarHeadingAndAnnouncedDay() {
         QAccessibleInterface* day = table->focusChild();
         return day != nullptr ? day->text(QAccessible::Name) : QStringLiteral("none");
     };
-    QCOMPARE(focusedDay(), QStringLiteral("четверг, 22 февраля 2024 г."));
+    QCOMPARE(focusedDay(), QStringLiteral("четверг, 22 февраля 2024 г., рабочий день"));
     QAccessibleInterface* day = table->focusChild();
     QCOMPARE(table->child(table->indexOfChild(day)), day);
     QCOMPARE(day->tableCellInterface()->table(), table);
     QAccessibleTableInterface* cells = table->tableInterface();
     QCOMPARE(cells->cellAt(1, 1)->text(QAccessible::Name),
-             QStringLiteral("понедельник, 29 января 2024 г."));
+             QStringLiteral("понедельник, 29 января 2024 г., рабочий день"));
     QCOMPARE(cells->cellAt(6, 7)->text(QAccessible::Name),
-             QStringLiteral("воскресенье, 10 марта 2024 г."));
+             QStringLiteral("воскресенье, 10 марта 2024 г., выходной день"));
     QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("пн"));
     QCOMPARE(cells->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("5"));
 
@@ -1587,10 +1594,10 @@ void WindowTest::calendarHeadingAndAnnouncedDay() {
     QCOMPARE(application->child(index), popup);
 
     pressKey(Qt::Key_Right);
-    QCOMPARE(focusedDay(), QStringLiteral("пятница, 23 февраля 2024 г."));
+    QCOMPARE(focusedDay(), QStringLiteral("пятница, 23 февраля 2024 г., нерабочий праздничный день"));
     pressKey(Qt::Key_PageDown);
     QCOMPARE(month->text(), QStringLiteral("Март"));
-    QCOMPARE(focusedDay(), QStringLiteral("суббота, 23 марта 2024 г."));
+    QCOMPARE(focusedDay(), QStringLiteral("суббота, 23 марта 2024 г., выходной день"));
     pressKey(Qt::Key_Escape);
     QCOMPARE(application->indexOfChild(popup), -1);
 }
