@@ -210,6 +210,10 @@ private slots:
 private:
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void focus(QWidget* control);
+    // Pastes `pasted` (on the clipboard already, for the keys and the menu)
+    // into the focused `edit` one way: "Ctrl+V", "Shift+Insert", "menu"
+    // («Вставить») or a drop. False when the menu had no such item.
+    bool pasteInto(QWidget* edit, QStringView way, const QString& pasted);
 
     calc::test::FixedClock clock_{calc::LocalTime{2024, 12, 14, 12, 0, 0, 0}};
     TestSettings settings_;
@@ -230,6 +234,25 @@ void WindowTest::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QWidget* target = QApplication::focusWidget();
     QVERIFY(target != nullptr);
     QTest::keyClick(target, key, modifiers);
+}
+
+bool WindowTest::pasteInto(QWidget* edit, QStringView way, const QString& pasted) {
+    if (way == u"Ctrl+V") {
+        pressKey(Qt::Key_V, Qt::ControlModifier);
+    } else if (way == u"Shift+Insert") {
+        pressKey(Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (way == u"menu") {
+        return triggerContextMenuItem(edit, QStringLiteral("Вставить"));
+    } else {
+        QMimeData data;
+        data.setText(pasted);
+        const QPoint at(edit->width() / 2, edit->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &drop);
+    }
+    return true;
 }
 
 void WindowTest::focus(QWidget* control) {
@@ -1379,21 +1402,7 @@ void WindowTest::pastedDates() {
     }
     QGuiApplication::clipboard()->setText(pasted);
     QSignalSpy rejected(edit, &TMaskEdit::keyRejected);
-    if (way == u"Ctrl+V") {
-        pressKey(Qt::Key_V, Qt::ControlModifier);
-    } else if (way == u"Shift+Insert") {
-        pressKey(Qt::Key_Insert, Qt::ShiftModifier);
-    } else if (way == u"menu") {
-        QVERIFY(triggerContextMenuItem(edit, QStringLiteral("Вставить")));
-    } else {
-        QMimeData data;
-        data.setText(pasted);
-        const QPoint at(edit->width() / 2, edit->height() / 2);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(edit, &enter);
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(edit, &drop);
-    }
+    QVERIFY(pasteInto(edit, way, pasted));
     QCOMPARE(edit->fieldText(), field);
     QCOMPARE(rejected.count(), beeps);
     if (field != before) {
@@ -1432,19 +1441,7 @@ void WindowTest::incrementTakesAPastesFirstLine() {
     edit->setFieldText(QString());
     focus(edit);
     QGuiApplication::clipboard()->setText(pasted);
-    if (way == u"Ctrl+V") {
-        pressKey(Qt::Key_V, Qt::ControlModifier);
-    } else if (way == u"menu") {
-        QVERIFY(triggerContextMenuItem(edit, QStringLiteral("Вставить")));
-    } else {
-        QMimeData data;
-        data.setText(pasted);
-        const QPoint at(edit->width() / 2, edit->height() / 2);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(edit, &enter);
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(edit, &drop);
-    }
+    QVERIFY(pasteInto(edit, way, pasted));
     QCOMPARE(edit->fieldText(), field);
     pressKey(Qt::Key_Return);
     QCOMPARE(form_->Label8->caption(), shifted);
