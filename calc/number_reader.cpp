@@ -143,7 +143,7 @@ std::optional<BinaryValue> product(std::uint64_t m, int k) {
 // 128-bit path. 10^k = 5^k × 2^k, and the 2^k only moves the exponent, so
 // this divides m × 2^s by d = 5^k, with s chosen to leave a quotient of 63 to
 // 64 bits.
-std::optional<BinaryValue> quotient(std::uint64_t m, int k) {
+BinaryValue quotient(std::uint64_t m, int k) {
     const std::uint64_t d = kPowersOfFive[static_cast<std::size_t>(k)];
     const int dBits = detail::bitWidth(d);
     const int mBits = detail::bitWidth(m);
@@ -154,9 +154,10 @@ std::optional<BinaryValue> quotient(std::uint64_t m, int k) {
     // the quotient or one less.
     const UInt128 estimate = detail::multiply(m, kReciprocalsOfFive[static_cast<std::size_t>(k)]) >> mBits;
     auto q = static_cast<std::uint64_t>(estimate);
-    // The exact remainder: m × 2^s < 2^(63 + dBits) <= 2^126, and it exceeds
-    // q × d by less than 2d < 2^64.
-    auto r = static_cast<std::uint64_t>((UInt128{m} << s) - detail::multiply(q, d));
+    // The exact remainder m × 2^s - q × d lies in [0, 2d), below 2^64, so
+    // its low 64 bits are all of it: worked out modulo 2^64, with one
+    // machine multiply.
+    std::uint64_t r = (s < 64 ? m << s : 0) - q * d;
     if (r >= d) {
         ++q;
         r -= d;
@@ -166,14 +167,14 @@ std::optional<BinaryValue> quotient(std::uint64_t m, int k) {
         r = 2 * r >= d ? 2 * r - d : 2 * r;
         ++s;
     }
-    // The value is (q + r/d) × 2^(-s - k). Of r/d a rounding to q's 64 bits
-    // needs only the first bit and whether anything follows it (as d is odd,
-    // r/d is never exactly a half, but the routine need not know that).
-    // Put below q's 64 bits, they make an exact value that rounds as the
-    // quotient does.
-    const std::uint64_t nextBit = 2 * r >= d ? 1 : 0;
-    const std::uint64_t sticky = 2 * r - nextBit * d != 0 ? 1 : 0;
-    return detail::roundToFormat({UInt128{q, nextBit << 63 | sticky}, -s - k - 64}, kExtended);
+    // The value is (q + r/d) × 2^(-s - k): q has the 64 bits the format
+    // keeps, and the value lies far inside its range. As d is odd, r/d is
+    // never exactly a half, so rounding to nearest needs no tie rule: up
+    // when 2r > d (2r < 2d < 2^64).
+    const int exponent = -s - k;
+    if (2 * r <= d) return BinaryValue{q, exponent};
+    if (q == ~std::uint64_t{0}) return BinaryValue{std::uint64_t{1} << 63, exponent + 1};  // 2^64
+    return BinaryValue{q + 1, exponent};
 }
 
 // Any decimal: its first 38 significant digits (below 10^38 < 2^127) scaled

@@ -136,11 +136,12 @@ constexpr std::optional<BinaryValue> roundToFormat(Exact value, const BinaryForm
 }
 
 namespace powers_of_two {
-// 2^-128..2^63, each exact.
+// 2^-128..2^63, each exact; held as double, which holds every one of them
+// and loads faster than long double.
 inline constexpr int kLowest = -128;
 inline constexpr auto kTable = [] {
-    std::array<long double, 192> table{};
-    long double power = 1;
+    std::array<double, 192> table{};
+    double power = 1;
     for (int e = 0; e < 64; ++e, power *= 2) table[static_cast<std::size_t>(e - kLowest)] = power;
     power = 1;
     for (int e = 0; e >= kLowest; --e, power /= 2) table[static_cast<std::size_t>(e - kLowest)] = power;
