@@ -26,10 +26,17 @@ using detail::UInt128;
 using detail::isDigit;
 using detail::kExtended;
 
-// A number text as scanned: its sign and its digits as written.
+// 19 decimal digits always fit 64 bits.
+constexpr int kLeadingDigits = 19;
+
+// A number text as scanned: its sign and its digits as written, and, for the
+// usual text of at most kLeadingDigits significant digits, those digits as
+// one integer, gathered while scanning so that they are not walked twice.
 struct NumberText {
     bool negative = false;
     DecimalDigits digits{};
+    std::uint64_t integer = 0;           // meaningless past kLeadingDigits
+    std::int64_t significantDigits = 0;
 };
 
 // The largest exponent whose digits are all taken: a digit that brings the
@@ -45,12 +52,12 @@ public:
         NumberText number;
         skipBlanks();
         number.negative = takeSign();
-        number.digits.integer = takeDigits();
+        number.digits.integer = takeDigits(number);
         bool mantissaSeen = !number.digits.integer.empty();
         if (peek(separator_)) {
             ++pos_;
             mantissaSeen = true;
-            number.digits.fraction = takeDigits();
+            number.digits.fraction = takeDigits(number);
         }
         if (!mantissaSeen) return std::nullopt;
         if (peek('e') || peek('E')) {
@@ -75,9 +82,20 @@ private:
         return false;
     }
 
-    std::string_view takeDigits() {
+    // A run of digits, gathered into number.integer as they pass; leading
+    // zeros, before any significant digit, are skipped and not counted.
+    std::string_view takeDigits(NumberText& number) {
         const std::size_t start = pos_;
-        while (pos_ < text_.size() && isDigit(text_[pos_])) ++pos_;
+        if (number.significantDigits == 0) {
+            while (peek('0')) ++pos_;
+        }
+        const std::size_t significant = pos_;
+        for (; pos_ < text_.size(); ++pos_) {
+            const auto digit = static_cast<unsigned char>(text_[pos_] - '0');
+            if (digit > 9) break;
+            number.integer = number.integer * 10 + digit;
+        }
+        number.significantDigits += static_cast<std::int64_t>(pos_ - significant);
         return text_.substr(start, pos_ - start);
     }
 
@@ -96,9 +114,6 @@ private:
     char separator_;
     std::size_t pos_ = 0;
 };
-
-// 19 decimal digits always fit 64 bits.
-constexpr int kLeadingDigits = 19;
 
 // 5^0..5^27: 5^27 < 2^63, so each fits 64 bits with a bit to spare.
 constexpr int kMaxSmallPower = 27;
@@ -145,19 +160,20 @@ std::optional<BinaryValue> product(std::uint64_t m, int k) {
 // 64 bits.
 BinaryValue quotient(std::uint64_t m, int k) {
     const std::uint64_t d = kPowersOfFive[static_cast<std::size_t>(k)];
-    const int dBits = detail::bitWidth(d);
-    const int mBits = detail::bitWidth(m);
-    int s = 63 - mBits + dBits;  // [2, 125]: m × 2^s / d lies in (2^62, 2^64)
+    const int dBits = detail::bitWidth(d);  // [3, 63]
+    // m moved up to a top bit of 1: m × 2^s = n × 2^(dBits - 1).
+    const int up = 64 - detail::bitWidth(m);
+    const std::uint64_t n = m << up;
+    int s = up + dBits - 1;  // [2, 125]: m × 2^s / d lies in (2^62, 2^64)
     // Estimate from the reciprocal r = floor(2^(63 + dBits) / d), which is
-    // short of 2^(63 + dBits) / d by less than 1: m × r / 2^mBits then falls
-    // short of m × 2^s / d by less than m / 2^mBits < 1, so the estimate is
+    // short of 2^(63 + dBits) / d by less than 1: n × r / 2^64 then falls
+    // short of m × 2^s / d by less than n / 2^64 < 1, so the estimate is
     // the quotient or one less.
-    const UInt128 estimate = detail::multiply(m, kReciprocalsOfFive[static_cast<std::size_t>(k)]) >> mBits;
-    auto q = static_cast<std::uint64_t>(estimate);
-    // The exact remainder m × 2^s - q × d lies in [0, 2d), below 2^64, so
-    // its low 64 bits are all of it: worked out modulo 2^64, with one
-    // machine multiply.
-    std::uint64_t r = (s < 64 ? m << s : 0) - q * d;
+    auto q = detail::multiply(n, kReciprocalsOfFive[static_cast<std::size_t>(k)]).high();
+    // The exact remainder n × 2^(dBits - 1) - q × d lies in [0, 2d), below
+    // 2^64, so its low 64 bits are all of it: worked out modulo 2^64, with
+    // one machine multiply.
+    std::uint64_t r = (n << (dBits - 1)) - q * d;
     if (r >= d) {
         ++q;
         r -= d;
@@ -210,10 +226,18 @@ static_assert(detail::kMaxPowerOfTen >= kExtended.largestDecimalExponent &&
               detail::kMaxPowerOfTen >= kScaledDigits - (kExtended.smallestDecimalExponent + 1));
 
 // The magnitude rounded to the format; nothing when it is beyond it.
-std::optional<BinaryValue> magnitude(const DecimalDigits& digits) {
+std::optional<BinaryValue> magnitude(const NumberText& number) {
+    const DecimalDigits& digits = number.digits;
     std::uint64_t leading = 0;
-    const detail::TakenDigits first = detail::takeSignificantDigits(
-        digits, kLeadingDigits, [&leading](unsigned digit) { leading = leading * 10 + digit; });
+    detail::TakenDigits first{};
+    if (number.significantDigits <= kLeadingDigits) {  // all taken by the scan
+        leading = number.integer;
+        first = {static_cast<int>(number.significantDigits),
+                 digits.writtenExponent - static_cast<std::int64_t>(digits.fraction.size()), false};
+    } else {
+        first = detail::takeSignificantDigits(
+            digits, kLeadingDigits, [&leading](unsigned digit) { leading = leading * 10 + digit; });
+    }
     if (first.count == 0) return BinaryValue{0, 0};  // no significant digit at all
     // leading × 10^exponent is the value but for digits after the first 19,
     // so it lies in [10^(m - 1), 10^m) with m = count + exponent: from
@@ -236,7 +260,7 @@ std::optional<BinaryValue> magnitude(const DecimalDigits& digits) {
 
 long double readNumber(std::string_view text, const RegionalSettings& settings) {
     if (const auto number = NumberScanner(text, settings.decimalSeparator).scan()) {
-        if (const auto value = magnitude(number->digits)) {
+        if (const auto value = magnitude(*number)) {
             const long double result = detail::toLongDouble(*value);
             return number->negative ? -result : result;
         }

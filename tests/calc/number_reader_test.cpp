@@ -71,6 +71,8 @@ TEST(NumberReader, UnderBothDecimalSeparators) {
         {"1E+3", 1000, 1000},
         {"1,5e-1", 0x9.99999999999999ap-6L, kFails},
         {"45640", 45640, 45640},
+        {"18446744073709551616", 0x1p64L, 0x1p64L},  // 20 digits, 2^64: 0 modulo 2^64
+        {"000000000000000000000001,5", 1.5L, kFails},  // leading zeros are no digits
         {"1e", 1, 1},
         {"1e+", 1, 1},
         {"5,", 5, kFails},
