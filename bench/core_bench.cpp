@@ -413,7 +413,7 @@ int main(int argc, char** argv) {
             {"date reader / sscanf + chrono", "read_date/ours", "read_date/sscanf+chrono", 0.5},
             {"date reader / strptime + timegm", "read_date/ours", "read_date/strptime+timegm", 0.5},
             {"date writer / gmtime_r + strftime", "write_date/ours", "write_date/gmtime+strftime", 0.5},
-            {"number reader / strtold", "read_number/ours", "read_number/strtold", 0.5},
+            {"number reader / strtold", "read_number/ours", "read_number/strtold", 0.4},
             {"number reader / std::from_chars", "read_number/ours", "read_number/from_chars", 0},
             {"number writer, whole numbers / snprintf %.15Lg", "write_number/ours/0", "write_number/snprintf/0", 0.5},
             {"number writer, fractions / snprintf %.15Lg", "write_number/ours/1", "write_number/snprintf/1", 0.5},
