@@ -1,19 +1,17 @@
 // The main window, offscreen, on 14.12.2024 under Russian settings: start
 // state, Enter and the buttons, the failure message box, the zero reference,
 // the labels' sizing, and the regional settings read again on a locale change.
-#include "Unit1.h"
-#include "application.h"
-#include "date_popup.h"
+#include "window_fixture.h"
 
-#include "test_support/fixed_clock.h"
-#include "test_support/settings.h"
+#include "date_popup.h"
 #include "test_main.h"
+#include "test_support/settings.h"
 #include "window_test_support/context_menu.h"
 #include "window_test_support/message_boxes.h"
-#include "window_test_support/test_settings.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -34,15 +32,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
-#include <memory>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
 
 namespace {
-
-const QString kToday = QStringLiteral("14.12.2024");
 
 // WCAG's relative luminance and contrast ratio (1:1 to 21:1).
 double luminance(QRgb colour) {
@@ -117,12 +112,6 @@ void typeText(QWidget* control, const QString& text) {
     }
 }
 
-// What a screen reader is told of a control besides its name.
-QString accessibleDescription(QWidget* control) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
-    return accessible != nullptr ? accessible->text(QAccessible::Description) : QStringLiteral("?");
-}
-
 // The box that shows an uncaught failure: the program's title, a stop
 // icon, the message with its full stop, and one OK button.
 void checkFailureBox(const ShownBox& shown, const QString& text) {
@@ -132,15 +121,19 @@ void checkFailureBox(const ShownBox& shown, const QString& text) {
     QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
+// A clock the test sets forward.
+class SettableClock final : public calc::Clock {
+public:
+    calc::LocalTime now() const override { return time; }
+    calc::LocalTime time{2024, 12, 14, 23, 59, 59, 0};
+};
+
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void startState();
     void windowFrame();
     void centredAtFirstShowOnly();
@@ -208,33 +201,11 @@ private slots:
     void copyItemShowsThePlatformsKey();
 
 private:
-    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void focus(QWidget* control);
     // Pastes `pasted` (on the clipboard already, for the keys and the menu)
     // into the focused `edit` one way: "Ctrl+V", "Shift+Insert", "menu"
     // («Вставить») or a drop. False when the menu had no such item.
     bool pasteInto(QWidget* edit, QStringView way, const QString& pasted);
-
-    calc::test::FixedClock clock_{calc::LocalTime{2024, 12, 14, 12, 0, 0, 0}};
-    TestSettings settings_;
-    std::unique_ptr<TForm1> form_;
 };
-
-void WindowTest::init() {
-    settings_ = TestSettings();
-    form_ = std::make_unique<TForm1>(clock_, settings_.source());
-    form_->show();
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-}
-
-void WindowTest::cleanup() { form_.reset(); }
-
-void WindowTest::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QWidget* target = QApplication::focusWidget();
-    QVERIFY(target != nullptr);
-    QTest::keyClick(target, key, modifiers);
-}
 
 bool WindowTest::pasteInto(QWidget* edit, QStringView way, const QString& pasted) {
     if (way == u"Ctrl+V") {
@@ -253,11 +224,6 @@ bool WindowTest::pasteInto(QWidget* edit, QStringView way, const QString& pasted
         QCoreApplication::sendEvent(edit, &drop);
     }
     return true;
-}
-
-void WindowTest::focus(QWidget* control) {
-    control->setFocus(Qt::OtherFocusReason);
-    QCOMPARE(QApplication::focusWidget(), control);
 }
 
 void WindowTest::startState() {
@@ -1659,17 +1625,6 @@ void WindowTest::calendarAboveTheFieldAtTheScreensBottom() {
     QVERIFY(area.contains(shown));
     pressKey(Qt::Key_Escape);
 }
-
-namespace {
-
-// A clock the test sets forward.
-class SettableClock final : public calc::Clock {
-public:
-    calc::LocalTime now() const override { return time; }
-    calc::LocalTime time{2024, 12, 14, 23, 59, 59, 0};
-};
-
-}  // namespace
 
 // The calendar marks today by the clock at each opening: past midnight the
 // mark moves to the new day.
