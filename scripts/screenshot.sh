@@ -118,8 +118,8 @@ case $popup in
     "$x11_window" keys "$window" Tab Tab Tab F4 ;;
   breakdown)
     # The mouse on the difference's result, until its tooltip shows.
-    read -r x y < <(awk -v s="$scale" 'BEGIN { printf "%d %d\n", 300 * s, 60 * s }')
-    "$x11_window" pointer "$window" "$x" "$y" ;;
+    read -r px py < <(awk -v s="$scale" 'BEGIN { printf "%d %d\n", 300 * s, 60 * s }')
+    "$x11_window" pointer "$window" "$px" "$py" ;;
 esac
 if [[ -n $popup ]]; then
   "$x11_window" popup "$pid" >/dev/null || {
