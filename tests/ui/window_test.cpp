@@ -23,6 +23,20 @@
 
 namespace {
 
+// The system's word that the regional settings changed: on Linux Qt tells
+// the application, which passes it on to every window; Windows tells each
+// window in a message of its own.
+void announceSettingsChange(QWidget* window) {
+#ifdef Q_OS_WIN
+    SendMessageW(reinterpret_cast<HWND>(window->winId()), WM_SETTINGCHANGE, 0,
+                 reinterpret_cast<LPARAM>(L"intl"));
+#else
+    Q_UNUSED(window);
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+#endif
+}
+
 // The words of the context menu a control opens for a right click; the
 // menu is closed again.
 QStringList contextMenuWords(QWidget* control) {
@@ -136,13 +150,7 @@ void WindowTest::incrementFieldTellsItsForms() {
     QCOMPARE(accessibleDescription(form_->MaskEdit4), russian);
 
     settings_.change(calc::test::englishSettings());
-#ifdef Q_OS_WIN
-    SendMessageW(reinterpret_cast<HWND>(form_->winId()), WM_SETTINGCHANGE, 0,
-                 reinterpret_cast<LPARAM>(L"intl"));
-#else
-    QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(qApp, &change);
-#endif
+    announceSettingsChange(form_.get());
     QCOMPARE(form_->MaskEdit4->toolTip(),
              QStringLiteral("Дни: 10, -2.5; или 1 г 6 мес, 2 нед, 10 дн, 10 рд"));
 }
@@ -222,17 +230,9 @@ void WindowTest::settingsReadAgainOnLocaleChange() {
     form_->Button1->click();
     QCOMPARE(form_->Label8->caption(), QStringLiteral("= 15.12.2024"));
 
-    // The user switches to English settings, and the system announces it:
-    // on Linux Qt tells the application, which passes it on to every window;
-    // Windows tells each window in a message of its own.
+    // The user switches to English settings, and the system announces it.
     settings_.change(calc::test::englishSettings());
-#ifdef Q_OS_WIN
-    SendMessageW(reinterpret_cast<HWND>(form_->winId()), WM_SETTINGCHANGE, 0,
-                 reinterpret_cast<LPARAM>(L"intl"));
-#else
-    QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(qApp, &change);
-#endif
+    announceSettingsChange(form_.get());
     QCOMPARE(settings_.reads(), 2);
 
     form_->Button1->click();
