@@ -70,4 +70,4 @@ for name in "${steps[@]}"; do
   "$name"
   echo "== $name: $(((SECONDS - from) / 60)) min $(((SECONDS - from) % 60)) s"
 done
-echo "== all named steps passed in $(((SECONDS - started) / 60)) min"
+echo "== all named steps passed in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"
