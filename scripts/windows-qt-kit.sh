@@ -8,7 +8,7 @@
 # any build tree, where <key> is made of the Qt version, the configure options
 # and the compiler's version: a matching kit is reused as it is. A kit counts
 # as built only once its install has finished (the file "complete" in it); a
-# half-built one is removed and built again. About 40 minutes on 2 cores.
+# half-built one is removed and built again. About 30 minutes on 2 cores.
 #
 # The source comes from the Debian mirror the machine already uses, through a
 # private apt configuration (its own source list and package lists in the
@@ -24,12 +24,15 @@ host_qt=$(dpkg-query -W -f='${Version}' qt6-base-dev)   # e.g. 6.4.2+dfsg-10
 compiler=x86_64-w64-mingw32-g++-posix
 compiler_version="$($compiler -dumpfullversion) $(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)"
 
-# Everything a one-window program does not need is left out, module by
-# module. Single widgets, dialogs and formats are not: Qt 6.4 breaks without
-# them (its widgets' compatibility code includes QToolBar's header, and the
-# Vista style's precompiled header includes every widget's, each of which
-# insists on its feature). Three settings work around what Debian's source
-# or Qt 6.4 lacks:
+# Everything a one-window program does not need is left out: whole modules,
+# and in Core and Gui the processes, shared memory, session management,
+# FreeType (Windows draws the fonts itself), MIME types, PDF, Markdown, ODF,
+# animations of images, the undo framework and the PPM and XBM formats (each
+# checked by the window's tests under Wine). Single widgets and dialogs are
+# not: Qt 6.4 breaks without them (its widgets' compatibility code includes
+# QToolBar's header, and the Vista style's own header the headers of a score
+# of widgets and dialogs, each of which insists on its feature). Three
+# settings work around what Debian's source or Qt 6.4 lacks:
 #  - tablet events: they need wintab, which Debian's "+dfsg" source drops;
 #  - OpenGL: INPUT_opengl=no, since FEATURE_opengl=OFF alone leaves dynamic
 #    OpenGL on;
@@ -38,7 +41,7 @@ compiler_version="$($compiler -dumpfullversion) $(dpkg-query -W -f='${Version}' 
 # Direct2D itself is a second windows platform plugin the program never
 # loads (it draws with the default one).
 # Third-party libraries are Qt's bundled copies (zlib, libpng, harfbuzz,
-# freetype, pcre2, md4c, double-conversion); nothing is looked up on the host.
+# pcre2, double-conversion); nothing is looked up on the host.
 options=(
   -DBUILD_SHARED_LIBS=OFF
   -DCMAKE_BUILD_TYPE=Release
@@ -60,6 +63,20 @@ options=(
   -DFEATURE_icu=OFF
   -DFEATURE_jpeg=OFF
   -DFEATURE_gif=OFF
+  -DFEATURE_process=OFF
+  -DFEATURE_sharedmemory=OFF
+  -DFEATURE_systemsemaphore=OFF
+  -DFEATURE_sessionmanager=OFF
+  -DFEATURE_freetype=OFF
+  -DFEATURE_mimetype=OFF
+  -DFEATURE_pdf=OFF
+  -DFEATURE_textmarkdownreader=OFF
+  -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_textodfwriter=OFF
+  -DFEATURE_movie=OFF
+  -DFEATURE_undocommand=OFF
+  -DFEATURE_imageformat_ppm=OFF
+  -DFEATURE_imageformat_xbm=OFF
   -DFEATURE_system_zlib=OFF
   -DFEATURE_system_png=OFF
   -DFEATURE_system_freetype=OFF
@@ -92,7 +109,7 @@ if [[ -f $kit/complete ]]; then
   exit 0
 fi
 
-echo "Building a Qt $host_qt kit for Windows in $kit (about 40 minutes)" >&2
+echo "Building a Qt $host_qt kit for Windows in $kit (about 30 minutes)" >&2
 start=$SECONDS
 rm -rf "$kit" "$work"
 # A build that fails or is stopped leaves nothing behind; the next run
