@@ -79,7 +79,6 @@ options=(
   -DFEATURE_imageformat_xbm=OFF
   -DFEATURE_system_zlib=OFF
   -DFEATURE_system_png=OFF
-  -DFEATURE_system_freetype=OFF
   -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_doubleconversion=OFF
