@@ -36,7 +36,7 @@ windows_packages=(
 test_packages=(
   "${package_packages[@]}"
   "${windows_packages[@]}"
-  lintian
+  lintian shellcheck
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   locales
