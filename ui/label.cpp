@@ -8,6 +8,15 @@
 #include <QKeySequence>
 #include <QMenu>
 
+#include <algorithm>
+
+namespace {
+
+// The design keeps its controls this far from the window's edges.
+constexpr int kWindowMargin = 8;
+
+}  // namespace
+
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     setAutoFillBackground(true);
     setWordWrap(false);
@@ -19,9 +28,49 @@ void TLabel::setCaption(const QString& caption) {
     fitCaption();
 }
 
+// resize() keeps the top-left corner where it is.
 void TLabel::fitCaption() {
-    // resize() keeps the top-left corner where it is.
-    resize(sizeHint());
+    setWordWrap(false);
+    const QSize oneLine = sizeHint();
+    const QRect space = room();
+    if (oneLine.width() <= space.width()) {
+        resize(oneLine);
+        return;
+    }
+    // The toolkit wraps at spaces and lets a word longer than the line run
+    // past it rather than cut it. Wrapped at the room's width, the caption
+    // then takes the width of its widest line, so that it covers no more of
+    // the window than its text; should the label's own layout break that
+    // narrower text differently, it keeps the room's width.
+    setWordWrap(true);
+    const QMargins frame = contentsMargins() + QMargins(margin(), margin(), margin(), margin());
+    const QRect lines = fontMetrics().boundingRect(
+        QRect(0, 0, space.width() - frame.left() - frame.right(), QWIDGETSIZE_MAX),
+        Qt::TextWordWrap, text());
+    int width = std::min(space.width(), lines.width() + frame.left() + frame.right());
+    if (heightForWidth(width) != heightForWidth(space.width())) {
+        width = space.width();
+    }
+    resize(width, heightForWidth(width));
+}
+
+QRect TLabel::room() const {
+    const QWidget* parent = parentWidget();
+    if (parent == nullptr) {
+        return QRect(pos(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    }
+    const int right = parent->width() - kWindowMargin;  // the first column past the room
+    int bottom = parent->height() - kWindowMargin;      // the first row past it
+    for (const QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == this || other->isWindow() || other->isHidden()) {
+            continue;
+        }
+        const QRect place = other->geometry();
+        if (place.top() > y() && place.left() < right && place.right() >= x()) {
+            bottom = std::min(bottom, place.top());
+        }
+    }
+    return QRect(pos(), QPoint(right - 1, bottom - 1));
 }
 
 void TLabel::changeEvent(QEvent* event) {
