@@ -392,14 +392,19 @@ void WindowLooksTest::failureCaptionsReadWhole() {
         }
     }
 
+    const QImage picture = form_->grab().toImage();
+    // Run at 200 % by ctest: drawn at that scale indeed.
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        QCOMPARE(picture.devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
     const QStringList lines =
         linesAtWidth(caption, shown->font(), shown->contentsRect().width());
-    qInfo("%s: %s", qPrintable(label), qPrintable(lines.join(QLatin1Char('|'))));
+    qInfo("%s at %d %%: %s", qPrintable(label), qRound(picture.devicePixelRatio() * 100),
+          qPrintable(lines.join(QLatin1Char('|'))));
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
         QVERIFY2(lines.at(i).endsWith(u' '), qPrintable(lines.join(QLatin1Char('|'))));
     }
     QVERIFY(shown->contentsRect().height() >= lines.size() * shown->fontMetrics().height());
-    const QImage picture = form_->grab().toImage();
     QCOMPARE(linesOfInk(pictureOf(picture, place)), lines.size());
     if (result) {
         QCOMPARE(lines.size(), 1);
