@@ -32,8 +32,8 @@ void TLabel::setCaption(const QString& caption) {
 void TLabel::fitCaption() {
     setWordWrap(false);
     const QSize oneLine = sizeHint();
-    const QRect space = room();
-    if (oneLine.width() <= space.width()) {
+    const int room = roomWidth();
+    if (oneLine.width() <= room) {
         resize(oneLine);
         return;
     }
@@ -45,32 +45,18 @@ void TLabel::fitCaption() {
     setWordWrap(true);
     const QMargins frame = contentsMargins() + QMargins(margin(), margin(), margin(), margin());
     const QRect lines = fontMetrics().boundingRect(
-        QRect(0, 0, space.width() - frame.left() - frame.right(), QWIDGETSIZE_MAX),
-        Qt::TextWordWrap, text());
-    int width = std::min(space.width(), lines.width() + frame.left() + frame.right());
-    if (heightForWidth(width) != heightForWidth(space.width())) {
-        width = space.width();
+        QRect(0, 0, room - frame.left() - frame.right(), QWIDGETSIZE_MAX), Qt::TextWordWrap,
+        text());
+    int width = std::min(room, lines.width() + frame.left() + frame.right());
+    if (heightForWidth(width) != heightForWidth(room)) {
+        width = room;
     }
     resize(width, heightForWidth(width));
 }
 
-QRect TLabel::room() const {
+int TLabel::roomWidth() const {
     const QWidget* parent = parentWidget();
-    if (parent == nullptr) {
-        return QRect(pos(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-    }
-    const int right = parent->width() - kWindowMargin;  // the first column past the room
-    int bottom = parent->height() - kWindowMargin;      // the first row past it
-    for (const QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other == this || other->isWindow() || other->isHidden()) {
-            continue;
-        }
-        const QRect place = other->geometry();
-        if (place.top() > y() && place.left() < right && place.right() >= x()) {
-            bottom = std::min(bottom, place.top());
-        }
-    }
-    return QRect(pos(), QPoint(right - 1, bottom - 1));
+    return parent != nullptr ? parent->width() - kWindowMargin - x() : QWIDGETSIZE_MAX;
 }
 
 void TLabel::changeEvent(QEvent* event) {

@@ -1,15 +1,14 @@
 // TLabel: a caption that always fits its text. Every change of caption
 // resizes the label to its text with the top-left corner fixed, and the
-// label paints its own background. A caption fits on one line when the room
+// label paints its own background. A caption stays on one line when the room
 // right of it allows, up to the window's margin; a longer one (a failure
 // message beside the fields) wraps at its spaces, never inside a word, onto
-// the lines below, over the free space down to the next control under it,
-// and is then as wide as its widest line. A caption made selectable by mouse
+// the lines below (the design leaves them free under each result), and is
+// then as wide as its widest line. A caption made selectable by mouse
 // (textInteractionFlags) is copied with Ctrl+C or from its context menu.
 #pragma once
 
 #include <QLabel>
-#include <QRect>
 #include <QString>
 
 class TLabel : public QLabel {
@@ -27,10 +26,9 @@ public:
     // Whether the caption did not fit on one line and was wrapped.
     bool isWrapped() const { return wordWrap(); }
 
-    // Where the caption may spread in its parent: from its top-left corner
-    // right to the window's margin and down to the first control below that
-    // stands in its way (or the margin).
-    QRect room() const;
+    // How wide a line of the caption may be: from its left edge to the
+    // window's margin.
+    int roomWidth() const;
 
 protected:
     void changeEvent(QEvent* event) override;
