@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "date_popup.h"
+#include "result_row.h"
 
 #include "calc/calendar.h"
 #include "calc/production_calendar.h"
@@ -9,6 +10,7 @@
 #include <QDate>
 #include <QGuiApplication>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -67,6 +69,19 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
             return date ? std::optional<QString>(QString::fromStdString(*date)) : std::nullopt;
         });
     }
+    // What a field says, as Calculate reads it: a date field its day when it
+    // holds a valid date (whichever way it is written), else its text.
+    const auto reading = [this](const TMaskEdit& field) {
+        if (field.isMasked()) {
+            if (const std::optional<double> day =
+                    calc::readDateField(field.fieldText().toStdString(), settings_, clock_)) {
+                return QString::number(*day, 'f', 0);
+            }
+        }
+        return field.fieldText();
+    };
+    differenceRow_ = new ResultRow(Label4, {MaskEdit1, MaskEdit2}, reading, this);
+    shiftRow_ = new ResultRow(Label8, {MaskEdit3, MaskEdit4}, reading, this);
     connect(Button1, &QPushButton::clicked, this,
             [this] { TApplication::runHandler([this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this,
@@ -85,9 +100,27 @@ void TForm1::FormCreate() {
     MaskEdit4->setFieldText(QStringLiteral("0"));
 }
 
-void TForm1::Button1Click() { calc::calculate(*this, settings_, clock_); }
+void TForm1::Button1Click() {
+    recalculate([this] { calc::calculate(*this, settings_, clock_); });
+}
 
-void TForm1::Button2Click() { calc::zeroReference(*this, settings_, clock_); }
+void TForm1::Button2Click() {
+    recalculate([this] { calc::zeroReference(*this, settings_, clock_); });
+}
+
+// A command may leave as an exception (a date past the writer's range) after
+// writing some rows: the rows are told the run ended all the same.
+void TForm1::recalculate(const std::function<void()>& command) {
+    struct Run {
+        std::array<ResultRow*, 2> rows;
+        ~Run() {
+            for (ResultRow* row : rows) row->calculationEnded();
+        }
+    };
+    const Run run{{differenceRow_, shiftRow_}};
+    for (ResultRow* row : run.rows) row->calculationStarted();
+    command();
+}
 
 TMaskEdit* TForm1::edit(calc::Field field) const {
     switch (field) {
@@ -109,21 +142,25 @@ void TForm1::setFieldText(calc::Field field, const std::string& text) {
     edit(field)->editFieldText(QString::fromStdString(text));
 }
 
+ResultRow* TForm1::row(calc::Result result) const {
+    return result == calc::Result::Difference ? differenceRow_ : shiftRow_;
+}
+
 void TForm1::setResult(calc::Result result, const std::string& text) {
     TLabel* label = result == calc::Result::Difference ? Label4 : Label8;
     label->setCaption(QString::fromStdString(text));
+    row(result)->written();
 }
 
 void TForm1::setResultDescription(calc::Result result, const std::string& text) {
-    TLabel* label = result == calc::Result::Difference ? Label4 : Label8;
+    const TLabel* label = result == calc::Result::Difference ? Label4 : Label8;
     QString description = QString::fromStdString(text);
-    // A caption that runs past the window's edge (a failure message is
-    // longer than the design leaves room for) can still be read whole.
-    if (description.isEmpty() && !rect().contains(label->geometry())) {
+    // A caption wrapped onto more lines (a failure message longer than the
+    // room beside the fields) can still be read on one, as it was written.
+    if (description.isEmpty() && label->isWrapped()) {
         description = label->caption();
     }
-    label->setToolTip(description);
-    label->setAccessibleDescription(description);
+    row(result)->described(description);
 }
 
 void TForm1::describeDateField(TDateEdit* field) {

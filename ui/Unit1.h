@@ -7,8 +7,10 @@
 // behaviour of the window, so that this unit holds the design and its handlers.
 // Beyond the design, without a control of their own: each date field and
 // result tells its date written out (or the difference in years, months and
-// weeks) as its tooltip and accessible description (a failure caption cut
-// off by the window's edge, its own text), and a date field picks its date
+// weeks) as its tooltip and accessible description (a failure caption
+// wrapped onto a second line, its own text); a result whose fields changed
+// since, or that the last calculation stopped short of, is drawn grey and
+// says it is out of date (ResultRow); and a date field picks its date
 // from a calendar (F4, Alt+Down) or takes today's (Ctrl+;), also from its
 // context menu, and takes a pasted whole date whole (calc::wholeDateField);
 // the calendar shows the production calendar's holidays and days off, and
@@ -27,6 +29,7 @@
 #include <functional>
 #include <string>
 
+class ResultRow;
 class TDatePopup;
 
 class TForm1 : public TForm, public Ui::TForm1, public calc::CalculatorForm {
@@ -58,6 +61,9 @@ protected:
 
 private:
     TMaskEdit* edit(calc::Field field) const;
+    ResultRow* row(calc::Result result) const;
+    // Runs a command that calculates, marking the rows it does not reach.
+    void recalculate(const std::function<void()>& command);
     // A date field's tooltip and accessible description: its date written
     // out while it holds a valid one, none otherwise.
     void describeDateField(TDateEdit* field);
@@ -73,5 +79,7 @@ private:
     SettingsSource readSettings_;
     calc::RegionalSettings settings_;
     TDatePopup* calendar_ = nullptr;  // made on first use, owned as a child
+    ResultRow* differenceRow_ = nullptr;    // Label4, owned as a child
+    ResultRow* shiftRow_ = nullptr;         // Label8, owned as a child
     TDateEdit* calendarField_ = nullptr;    // the field the calendar is open for
 };

@@ -8,6 +8,15 @@
 #include <QKeySequence>
 #include <QMenu>
 
+#include <algorithm>
+
+namespace {
+
+// The design keeps its controls this far from the window's edges.
+constexpr int kWindowMargin = 8;
+
+}  // namespace
+
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     setAutoFillBackground(true);
     setWordWrap(false);
@@ -19,9 +28,35 @@ void TLabel::setCaption(const QString& caption) {
     fitCaption();
 }
 
+// resize() keeps the top-left corner where it is.
 void TLabel::fitCaption() {
-    // resize() keeps the top-left corner where it is.
-    resize(sizeHint());
+    setWordWrap(false);
+    const QSize oneLine = sizeHint();
+    const int room = roomWidth();
+    if (oneLine.width() <= room) {
+        resize(oneLine);
+        return;
+    }
+    // The toolkit wraps at spaces and lets a word longer than the line run
+    // past it rather than cut it. Wrapped at the room's width, the caption
+    // then takes the width of its widest line, so that it covers no more of
+    // the window than its text; should the label's own layout break that
+    // narrower text differently, it keeps the room's width.
+    setWordWrap(true);
+    const QMargins frame = contentsMargins() + QMargins(margin(), margin(), margin(), margin());
+    const QRect lines = fontMetrics().boundingRect(
+        QRect(0, 0, room - frame.left() - frame.right(), QWIDGETSIZE_MAX), Qt::TextWordWrap,
+        text());
+    int width = std::min(room, lines.width() + frame.left() + frame.right());
+    if (heightForWidth(width) != heightForWidth(room)) {
+        width = room;
+    }
+    resize(width, heightForWidth(width));
+}
+
+int TLabel::roomWidth() const {
+    const QWidget* parent = parentWidget();
+    return parent != nullptr ? parent->width() - kWindowMargin - x() : QWIDGETSIZE_MAX;
 }
 
 void TLabel::changeEvent(QEvent* event) {

@@ -195,8 +195,8 @@ void WindowKeysTest::incrementInCalendarUnits_data() {
         << kToday << "11 рабочих дней" << "= 28.12.2024" << "суббота, 28 декабря 2024 г.";
     QTest::newRow("a working day over the New Year")
         << "31.12.2024" << "1 рд" << "= 09.01.2025" << "четверг, 9 января 2025 г.";
-    // A message has no date to tell; one the window cuts off is its own
-    // tooltip.
+    // A message has no date to tell; one wrapped onto a second line is its
+    // own tooltip.
     QTest::newRow("months are whole") << kToday << "1,5 мес" << "Приращение неверно записано!"
                                       << "Приращение неверно записано!";
     QTest::newRow("working days before 2013")

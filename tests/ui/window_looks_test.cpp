@@ -1,8 +1,10 @@
 // The main window's looks, offscreen, on 14.12.2024 under Russian settings:
 // its frame and centring, the design's fonts and the captions' widths, the
 // labels fitted to their captions and painting their own background, the
-// captions' contrast on a light and a dark desktop, a date that fits its
-// field, and a caption cut off at the window's edge.
+// captions' contrast on a light and a dark desktop, fresh and out of date, a
+// date that fits its field, and every failure message read whole, wrapped
+// where it does not fit on one line. ctest runs the captions' slots again at
+// 200 % (QT_SCALE_FACTOR=2).
 #include "window_fixture.h"
 
 #include "test_main.h"
@@ -14,6 +16,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QTest>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -38,24 +41,79 @@ double contrast(QRgb a, QRgb b) {
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
-// The contrast of a caption as drawn: its background is the colour most of
-// its pixels have, its text the pixel that stands out most from that.
-double captionContrast(const QImage& picture) {
+// The part of a window's picture where a control of it is, whatever the
+// picture's pixels per logical pixel.
+QImage pictureOf(const QImage& window, const QRect& place) {
+    const qreal ratio = window.devicePixelRatio();
+    return window.copy(QRect((QPointF(place.topLeft()) * ratio).toPoint(),
+                             (QSizeF(place.size()) * ratio).toSize()));
+}
+
+// The background of a caption's picture, the colour most of its pixels have.
+QRgb backgroundOf(const QImage& picture) {
     std::map<QRgb, int> counts;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             ++counts[picture.pixel(x, y)];
         }
     }
-    const QRgb background =
-        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-            return a.second < b.second;
-        })->first;
-    double best = 1.0;
-    for (const auto& [colour, count] : counts) {
-        best = std::max(best, contrast(colour, background));
+    return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+               return a.second < b.second;
+           })->first;
+}
+
+// The pixel of a caption's picture that stands out most from its background,
+// the colour its text is drawn in.
+QRgb inkOf(const QImage& picture) {
+    const QRgb background = backgroundOf(picture);
+    QRgb ink = background;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (contrast(picture.pixel(x, y), background) > contrast(ink, background)) {
+                ink = picture.pixel(x, y);
+            }
+        }
     }
-    return best;
+    return ink;
+}
+
+// The contrast of a caption as drawn: its text against its background.
+double captionContrast(const QImage& picture) {
+    return contrast(inkOf(picture), backgroundOf(picture));
+}
+
+// The lines of text a caption's picture shows: runs of pixel rows with ink
+// on them, apart from the faintest edges of the glyphs.
+int linesOfInk(const QImage& picture) {
+    const QRgb background = backgroundOf(picture);
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 0; y < picture.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < picture.width() && !ink; ++x) {
+            ink = contrast(picture.pixel(x, y), background) > 1.5;
+        }
+        lines += ink && !inLine ? 1 : 0;
+        inLine = ink;
+    }
+    return lines;
+}
+
+// The caption laid out at a width in its font, free to break anywhere where
+// a word does not fit: each line as laid out, with its trailing space.
+QStringList linesAtWidth(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.append(text.mid(line.textStart(), line.textLength()));
+    }
+    layout.endLayout();
+    return lines;
 }
 
 QPalette darkDesktopPalette() {
@@ -82,7 +140,9 @@ private slots:
     void dateFitsItsField();
     void captionsReadableOnAnyPalette_data();
     void captionsReadableOnAnyPalette();
-    void cutOffCaptionIsItsOwnDescription();
+    void failureCaptionsReadWhole_data();
+    void failureCaptionsReadWhole();
+    void wrappedCaptionIsItsOwnDescription();
 };
 
 void WindowLooksTest::windowFrame() {
@@ -106,30 +166,28 @@ void WindowLooksTest::centredAtFirstShowOnly() {
     QCOMPARE(form_->pos(), QPoint(10, 20));
 }
 
-// Label8 after a long message, then the row's increment and, in one row, a
-// larger font: the label fits its caption, with its left edge where it was.
+// Label8 after a long message, wrapped, then a result and, in one row, a
+// larger font: the label fits its caption on one line again, with its left
+// edge where it was.
 void WindowLooksTest::labelFitsCaptionWithLeftEdgeFixed_data() {
     QTest::addColumn<QString>("increment");
     QTest::addColumn<int>("fontPixels");  // 0: the design's font
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<bool>("pastTheEdge");
 
-    QTest::newRow("long message runs past the edge")
-        << "abc" << 0 << "Приращение неверно записано!" << true;
-    QTest::newRow("shorter caption shrinks it") << "0" << 0 << "= 14.12.2024" << false;
-    QTest::newRow("font change resizes it") << "0" << 30 << "= 14.12.2024" << false;
+    QTest::newRow("shorter caption shrinks it") << "0" << 0 << "= 14.12.2024";
+    QTest::newRow("font change resizes it") << "0" << 30 << "= 14.12.2024";
 }
 
 void WindowLooksTest::labelFitsCaptionWithLeftEdgeFixed() {
     QFETCH(QString, increment);
     QFETCH(int, fontPixels);
     QFETCH(QString, caption);
-    QFETCH(bool, pastTheEdge);
 
     TLabel* label = form_->Label8;
     const QPoint topLeft = label->pos();
     form_->MaskEdit4->setFieldText(QStringLiteral("abc"));
     pressKey(Qt::Key_Return);
+    QVERIFY(label->isWrapped());
     form_->MaskEdit4->setFieldText(increment);
     pressKey(Qt::Key_Return);
     if (fontPixels != 0) {
@@ -145,7 +203,9 @@ void WindowLooksTest::labelFitsCaptionWithLeftEdgeFixed() {
              qPrintable(QStringLiteral("%1 px wide for a caption of %2 px")
                             .arg(label->width())
                             .arg(advance)));
-    QCOMPARE(label->x() + label->width() > form_->width(), pastTheEdge);
+    QVERIFY(!label->isWrapped());
+    QCOMPARE(label->height(), label->sizeHint().height());
+    QVERIFY(form_->rect().contains(label->geometry()));
 }
 
 // A caption is opaque: drawn on a face of its own colour, nothing of the
@@ -221,19 +281,29 @@ void WindowLooksTest::captionWidthsAsDesigned() {
 }
 
 // Every caption at least 3:1 against its own background, on a window built
-// under a light and under a dark desktop palette, measured on its picture.
+// under a light and under a dark desktop palette, measured on its picture;
+// the results in the design's red, or, once their fields have changed, in a
+// neutral grey of at least 4.5:1.
 void WindowLooksTest::captionsReadableOnAnyPalette_data() {
     QTest::addColumn<QPalette>("desktop");
-    QTest::newRow("light") << QPalette(QColor(0xEF, 0xEF, 0xEF));
-    QTest::newRow("dark") << darkDesktopPalette();
+    QTest::addColumn<bool>("outOfDate");
+    QTest::newRow("light") << QPalette(QColor(0xEF, 0xEF, 0xEF)) << false;
+    QTest::newRow("dark") << darkDesktopPalette() << false;
+    QTest::newRow("light, results out of date") << QPalette(QColor(0xEF, 0xEF, 0xEF)) << true;
+    QTest::newRow("dark, results out of date") << darkDesktopPalette() << true;
 }
 
 void WindowLooksTest::captionsReadableOnAnyPalette() {
     QFETCH(QPalette, desktop);
+    QFETCH(bool, outOfDate);
     const QPalette before = QApplication::palette();
     QApplication::setPalette(desktop);
     TForm1 window(clock_, settings_.source());
     window.Button1->click();  // results in both result labels
+    if (outOfDate) {
+        window.MaskEdit1->setFieldText(QStringLiteral("01.01.2030"));
+        window.MaskEdit4->setFieldText(QStringLiteral("10"));
+    }
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage picture = window.grab().toImage();
@@ -241,12 +311,104 @@ void WindowLooksTest::captionsReadableOnAnyPalette() {
 
     for (const TLabel* label : {window.Label1, window.Label2, window.Label3, window.Label4,
                                 window.Label5, window.Label6, window.Label7, window.Label8}) {
-        const double ratio = captionContrast(picture.copy(label->geometry()));
+        const QImage caption = pictureOf(picture, label->geometry());
+        const double ratio = captionContrast(caption);
         qInfo("%s \"%s\": %.2f:1", qPrintable(label->objectName()),
               qPrintable(label->caption()), ratio);
         QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1 at %2:1")
                                               .arg(label->objectName())
                                               .arg(ratio, 0, 'f', 2)));
+        if (label == window.Label4 || label == window.Label8) {
+            const QRgb ink = inkOf(caption);
+            if (outOfDate) {
+                QVERIFY2(qRed(ink) == qGreen(ink) && qGreen(ink) == qBlue(ink) && ratio >= 4.5,
+                         qPrintable(QColor(ink).name()));
+            } else {
+                QCOMPARE(QColor(ink), QColor(Qt::red));
+            }
+        }
+    }
+}
+
+// Each message of the core shown in its row, and the longest results: the
+// caption whole, on lines broken at its spaces only (a layout free to break
+// anywhere needs no other break at the label's width), every line shown,
+// inside the window's margins and over no other control; a result on one
+// line.
+void WindowLooksTest::failureCaptionsReadWhole_data() {
+    QTest::addColumn<QStringList>("fields");  // MaskEdit1..MaskEdit4; empty: as they are
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("result");
+
+    QTest::newRow("1 дата неверно записана!")
+        << QStringList{"31.04.2024", "", "", ""} << "Label4" << "1 дата неверно записана!"
+        << false;
+    QTest::newRow("2 дата неверно записана!")
+        << QStringList{"", "31.04.2024", "", ""} << "Label4" << "2 дата неверно записана!"
+        << false;
+    QTest::newRow("Дата неверно записана!")
+        << QStringList{"", "", "14.12.", ""} << "Label8" << "Дата неверно записана!" << false;
+    QTest::newRow("Приращение неверно записано!")
+        << QStringList{"", "", "", "abc"} << "Label8" << "Приращение неверно записано!" << false;
+    QTest::newRow("Рабочие дни известны с 2013 по 9999 год!")
+        << QStringList{"", "", "01.01.2012", "1 рд"} << "Label8"
+        << "Рабочие дни известны с 2013 по 9999 год!" << false;
+    QTest::newRow("the widest difference")
+        << QStringList{"01.01.0001", "31.12.9999", "", ""} << "Label4" << "= -3652058 дней"
+        << true;
+    QTest::newRow("the widest date") << QStringList{"", "", "31.12.9999", "1"} << "Label8"
+                                     << "= 01.01.10000" << true;
+}
+
+void WindowLooksTest::failureCaptionsReadWhole() {
+    QFETCH(QStringList, fields);
+    QFETCH(QString, label);
+    QFETCH(QString, caption);
+    QFETCH(bool, result);
+
+    const QList<TMaskEdit*> edits = {form_->MaskEdit1, form_->MaskEdit2, form_->MaskEdit3,
+                                     form_->MaskEdit4};
+    for (qsizetype i = 0; i < edits.size(); ++i) {
+        if (!fields.at(i).isEmpty()) {
+            edits.at(i)->setFieldText(fields.at(i));
+        }
+    }
+    form_->Button1->click();
+    const auto* shown = form_->findChild<TLabel*>(label);
+    QVERIFY(shown != nullptr);
+    QCOMPARE(shown->caption(), caption);
+
+    const QRect place = shown->geometry();
+    const QRect inside = form_->rect().marginsRemoved(QMargins(8, 8, 8, 8));
+    QVERIFY2(inside.contains(place), qPrintable(QStringLiteral("at %1, %2, %3 x %4")
+                                                    .arg(place.x())
+                                                    .arg(place.y())
+                                                    .arg(place.width())
+                                                    .arg(place.height())));
+    for (const QWidget* other : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != shown && !other->isWindow() && !other->isHidden()) {
+            QVERIFY2(!other->geometry().intersects(place), qPrintable(other->objectName()));
+        }
+    }
+
+    const QImage picture = form_->grab().toImage();
+    // Run at 200 % by ctest: drawn at that scale indeed.
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        QCOMPARE(picture.devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
+    const QStringList lines =
+        linesAtWidth(caption, shown->font(), shown->contentsRect().width());
+    qInfo("%s at %d %%: %s", qPrintable(label), qRound(picture.devicePixelRatio() * 100),
+          qPrintable(lines.join(QLatin1Char('|'))));
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        QVERIFY2(lines.at(i).endsWith(u' '), qPrintable(lines.join(QLatin1Char('|'))));
+    }
+    QVERIFY(shown->contentsRect().height() >= lines.size() * shown->fontMetrics().height());
+    QCOMPARE(linesOfInk(pictureOf(picture, place)), lines.size());
+    if (result) {
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(!shown->isWrapped());
     }
 }
 
@@ -262,15 +424,15 @@ void WindowLooksTest::dateFitsItsField() {
     QCOMPARE(field->cursorPositionAt(QPoint(4, field->height() / 2)), 0);
 }
 
-// A failure caption the window cuts off has its whole text as its tooltip
-// and accessible description, until a result that fits replaces it.
-void WindowLooksTest::cutOffCaptionIsItsOwnDescription() {
+// A failure caption wrapped onto more lines has its whole text on one as its
+// tooltip and accessible description, until a result that fits replaces it.
+void WindowLooksTest::wrappedCaptionIsItsOwnDescription() {
     const QString message = QStringLiteral("Приращение неверно записано!");
     form_->MaskEdit4->setFieldText(QStringLiteral("abc"));
     form_->Button1->click();
     TLabel* label = form_->Label8;
     QCOMPARE(label->caption(), message);
-    QVERIFY(label->x() + label->width() > form_->width());
+    QVERIFY(label->isWrapped());
     QCOMPARE(label->toolTip(), message);
     QCOMPARE(accessibleDescription(label), message);
 
@@ -278,7 +440,7 @@ void WindowLooksTest::cutOffCaptionIsItsOwnDescription() {
     form_->MaskEdit1->setFieldText(QStringLiteral("31.04.2024"));
     form_->Button1->click();
     QCOMPARE(form_->Label4->caption(), QStringLiteral("1 дата неверно записана!"));
-    QVERIFY(form_->rect().contains(form_->Label4->geometry()));
+    QVERIFY(!form_->Label4->isWrapped());
     QCOMPARE(form_->Label4->toolTip(), QString());
 
     form_->MaskEdit1->setFieldText(kToday);

@@ -1,6 +1,6 @@
 // The main window, offscreen, on 14.12.2024 under Russian settings: its
 // start state, the messages of a failed reading and the failure message box,
-// the zero reference, the regional settings read again on a locale change,
+// the zero reference, results gone out of date, the regional settings read again on a locale change,
 // what a screen reader is told of each control and result, and the context
 // menus' words. The keys, the clipboard, the calendar and the window's looks
 // have test programs of their own (window_*_test.cpp).
@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 
 #ifdef Q_OS_WIN
@@ -86,6 +87,11 @@ private slots:
     void dateFieldsDescribeTheirDates();
     void resultsDescribed_data();
     void resultsDescribed();
+    void outOfDateResults_data();
+    void outOfDateResults();
+
+private:
+    void runStep(const QString& step);
 };
 
 void WindowTest::startState() {
@@ -105,18 +111,17 @@ void WindowTest::failedReadKeepsOtherLabel_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("difference");
     QTest::addColumn<QString>("shifted");
-    QTest::addColumn<bool>("bothInside");  // both labels wholly inside the window
 
     const QString previousShift = QStringLiteral("= 15.12.2024");
     QTest::newRow("first date cleared")
-        << "MaskEdit1" << "" << "1 дата неверно записана!" << previousShift << true;
+        << "MaskEdit1" << "" << "1 дата неверно записана!" << previousShift;
     QTest::newRow("second date 31.04") << "MaskEdit2" << "31.04.2024"
-                                       << "2 дата неверно записана!" << previousShift << true;
+                                       << "2 дата неверно записана!" << previousShift;
     QTest::newRow("start date without year")
-        << "MaskEdit3" << "14.12." << "= 0 дней" << "Дата неверно записана!" << true;
-    // Longer than the room the design leaves; it runs past the edge.
+        << "MaskEdit3" << "14.12." << "= 0 дней" << "Дата неверно записана!";
+    // Longer than the room the design leaves on one line.
     QTest::newRow("increment 1.5 under comma")
-        << "MaskEdit4" << "1.5" << "= 0 дней" << "Приращение неверно записано!" << false;
+        << "MaskEdit4" << "1.5" << "= 0 дней" << "Приращение неверно записано!";
 }
 
 void WindowTest::failedReadKeepsOtherLabel() {
@@ -124,7 +129,6 @@ void WindowTest::failedReadKeepsOtherLabel() {
     QFETCH(QString, text);
     QFETCH(QString, difference);
     QFETCH(QString, shifted);
-    QFETCH(bool, bothInside);
 
     form_->MaskEdit4->setFieldText(QStringLiteral("1"));
     pressKey(Qt::Key_Return);
@@ -136,10 +140,9 @@ void WindowTest::failedReadKeepsOtherLabel() {
     pressKey(Qt::Key_Return);
     QCOMPARE(form_->Label4->caption(), difference);
     QCOMPARE(form_->Label8->caption(), shifted);
-    if (bothInside) {
-        QVERIFY(form_->rect().contains(form_->Label4->geometry()));
-        QVERIFY(form_->rect().contains(form_->Label8->geometry()));
-    }
+    // Both wholly inside the window, the longest message wrapped.
+    QVERIFY(form_->rect().contains(form_->Label4->geometry()));
+    QVERIFY(form_->rect().contains(form_->Label8->geometry()));
 }
 
 // The increment field's tooltip lists its forms, the fraction with the
@@ -358,15 +361,18 @@ void WindowTest::resultsDescribed_data() {
                                      << "0 дней" << "суббота, 1 января 10000 г." << false;
     QTest::newRow("before 01.01.0001") << QStringList{"14.12.2024", "14.12.2024", "01.01.0001", "-1"}
                                        << "0 дней" << QString() << false;
+    // The shift row was not reached: its old date, out of date.
     QTest::newRow("first date fails, shift untouched")
-        << QStringList{"31.04.2024", "14.12.2024", "14.12.2024", "5"} << QString() << before << false;
-    // The one message longer than the room the window leaves: cut off at the
-    // window's edge, it is its own description.
+        << QStringList{"31.04.2024", "14.12.2024", "14.12.2024", "5"} << QString()
+        << before + " (устарело: поля изменены)" << false;
+    // The one message longer than the room the window leaves on one line:
+    // wrapped, it is its own description.
     QTest::newRow("increment fails") << QStringList{"14.12.2024", "14.12.2024", "14.12.2024", "abc"}
                                      << "0 дней" << "Приращение неверно записано!" << false;
+    // The old date stays, without its words, and out of date.
     QTest::newRow("shift fails past the writer's range")
-        << QStringList{"14.12.2024", "14.12.2024", "14.12.2024", "1e12"} << "0 дней" << QString()
-        << true;
+        << QStringList{"14.12.2024", "14.12.2024", "14.12.2024", "1e12"} << "0 дней"
+        << "(устарело: поля изменены)" << true;
 }
 
 void WindowTest::resultsDescribed() {
@@ -393,6 +399,150 @@ void WindowTest::resultsDescribed() {
     QCOMPARE(accessibleDescription(form_->Label4), difference);
     QCOMPARE(form_->Label8->toolTip(), shifted);
     QCOMPARE(accessibleDescription(form_->Label8), shifted);
+}
+
+// A result is out of date once a field of its row changes what it says after
+// the calculation, or once a calculation stops before it reaches the row
+// (both rows start from 14.12.2024 and an increment of 0): drawn grey, its
+// description saying so, until a calculation writes it again. The steps:
+// "calculate" (Enter), "zero" (a click on «Нулевой отсчет»), "Field=text"
+// (a text put in, as a paste puts it), "Field~text" (written as the
+// calendar writes it, an edit Ctrl+Z takes back), "Field<keys" (typed
+// over the field from its start), "Field^Z" (Ctrl+Z in the field).
+void WindowTest::outOfDateResults_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("differenceGrey");
+    QTest::addColumn<QString>("differenceWords");
+    QTest::addColumn<bool>("shiftGrey");
+    QTest::addColumn<QString>("shiftWords");
+
+    const QString edited = QStringLiteral(" (устарело: поля изменены)");
+    const QString skipped = QStringLiteral(" (устарело: не пересчитано из-за ошибки)");
+    const QString zero = QStringLiteral("0 дней");
+    const QString today = QStringLiteral("суббота, 14 декабря 2024 г.");
+    const QString tomorrow = QStringLiteral("воскресенье, 15 декабря 2024 г.");
+
+    QTest::newRow("no result yet: nothing to go out of date")
+        << QStringList{"MaskEdit1=01.12.2024", "MaskEdit4<5"} << false << "Разность дат в днях"
+        << false << "Дата, сдвинутая на приращение";
+    QTest::newRow("first date changed after Calculate")
+        << QStringList{"calculate", "MaskEdit1=15.12.2024"} << true << zero + edited << false
+        << today;
+    QTest::newRow("second date typed after Calculate")
+        << QStringList{"calculate", "MaskEdit2<13"} << true << zero + edited << false << today;
+    QTest::newRow("increment typed after Calculate")
+        << QStringList{"calculate", "MaskEdit4<5"} << false << zero << true << today + edited;
+    QTest::newRow("start date written by the calendar")
+        << QStringList{"calculate", "MaskEdit3~01.01.2025"} << false << zero << true
+        << today + edited;
+    // Both rows' fields changed, and Calculate stops at the first date.
+    QTest::newRow("impossible first date, new start date and increment, Enter")
+        << QStringList{"calculate", "MaskEdit1=31.04.2024", "MaskEdit3=01.01.2025",
+                       "MaskEdit4=10", "calculate"}
+        << false << "" << true << today + edited;
+    QTest::newRow("first row fails, the shift's fields untouched")
+        << QStringList{"calculate", "MaskEdit2=31.04.2024", "calculate"} << false << "" << true
+        << today + skipped;
+    QTest::newRow("calculated again: both fresh")
+        << QStringList{"calculate", "MaskEdit1=31.04.2024", "MaskEdit4=1", "calculate",
+                       "MaskEdit1=15.12.2024", "calculate"}
+        << false << "1 день; 0 рабочих дней" << false << tomorrow;
+    QTest::newRow("a failure message goes out of date too")
+        << QStringList{"MaskEdit1=31.04.2024", "calculate", "MaskEdit1<30"} << true
+        << edited.trimmed() << false << "Дата, сдвинутая на приращение";
+    QTest::newRow("typed, then typed back")
+        << QStringList{"calculate", "MaskEdit4<5", "MaskEdit4<0"} << false << zero << true
+        << today + edited;
+    QTest::newRow("date typed, then typed back")
+        << QStringList{"calculate", "MaskEdit1<15", "MaskEdit1<14"} << true << zero + edited
+        << false << today;
+    QTest::newRow("an edit from before Calculate taken back")
+        << QStringList{"MaskEdit3~15.12.2024", "calculate", "MaskEdit3^Z"} << false << zero
+        << true << tomorrow + edited;
+    QTest::newRow("the same date written another way")
+        << QStringList{"calculate", "MaskEdit1=14.12.24", "MaskEdit3~14.12.2024"} << false << zero
+        << false << today;
+    QTest::newRow("zero reference: its fields rewritten and calculated")
+        << QStringList{"calculate", "MaskEdit4=5", "MaskEdit2=13.12.2024", "zero"} << false
+        << "1 день; 0 рабочих дней" << false << today;
+    QTest::newRow("zero reference stopped by the first row")
+        << QStringList{"MaskEdit4=3", "calculate", "MaskEdit1=14.13.2024", "zero"} << false << ""
+        << true << "вторник, 17 декабря 2024 г." + edited;
+    QTest::newRow("shift past the writer's range, in a message box")
+        << QStringList{"MaskEdit4=1", "calculate", "MaskEdit4=1e12", "calculate"} << false << zero
+        << true << edited.trimmed();
+}
+
+void WindowTest::runStep(const QString& step) {
+    if (step == QLatin1String("calculate")) {
+        focus(form_->MaskEdit4);
+        pressKey(Qt::Key_Return);
+        return;
+    }
+    if (step == QLatin1String("zero")) {
+        QTest::mouseClick(form_->Button2, Qt::LeftButton);
+        return;
+    }
+    const qsizetype at = step.indexOf(QRegularExpression(QStringLiteral("[=~<^]")));
+    QVERIFY2(at > 0, qPrintable(step));
+    auto* field = form_->findChild<TMaskEdit*>(step.left(at));
+    QVERIFY2(field != nullptr, qPrintable(step));
+    const QString text = step.mid(at + 1);
+    switch (step.at(at).unicode()) {
+    case '=': field->setFieldText(text); break;
+    case '~': field->editFieldText(text); break;
+    case '<':
+        focus(field);
+        if (field->isMasked()) {
+            field->setCursorPosition(0);
+        } else {
+            field->selectAll();
+        }
+        QTest::keyClicks(field, text);
+        break;
+    case '^':
+        focus(field);
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
+        break;
+    }
+}
+
+void WindowTest::outOfDateResults() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, differenceGrey);
+    QFETCH(QString, differenceWords);
+    QFETCH(bool, shiftGrey);
+    QFETCH(QString, shiftWords);
+
+    MessageBoxAnswerer boxes;
+    for (const QString& step : steps) {
+        runStep(step);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
+    QVERIFY(boxes.unexpected().isEmpty());
+
+    const struct {
+        TLabel* label;
+        bool grey;
+        QString words;
+    } rows[] = {{form_->Label4, differenceGrey, differenceWords},
+                {form_->Label8, shiftGrey, shiftWords}};
+    for (const auto& [label, grey, words] : rows) {
+        const QColor colour = label->palette().color(QPalette::WindowText);
+        const bool neutral = colour.red() == colour.green() && colour.green() == colour.blue();
+        QVERIFY2(neutral == grey, qPrintable(QStringLiteral("%1 \"%2\" drawn in %3")
+                                                 .arg(label->objectName(), label->caption(),
+                                                      colour.name())));
+        if (!grey) {
+            QCOMPARE(colour, QColor(Qt::red));  // the design's
+        }
+        QCOMPARE(accessibleDescription(label), words);
+        if (label->caption() != QLatin1String("=")) {
+            QCOMPARE(label->toolTip(), words);
+        }
+    }
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<WindowTest>(argc, argv); }
