@@ -74,6 +74,7 @@ void TDatePopup::nameHeading() {
         }
     }
     yearEdit_ = findChild<QWidget*>(QStringLiteral("qt_calendar_yearedit"));
+    heading_ = findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
 }
 
 void TDatePopup::followPage(int year, int month) {
@@ -169,8 +170,11 @@ bool TDatePopup::eventFilter(QObject* watched, QEvent* event) {
     // The keyboard goes back to the days when the year box closes, and
     // from any other control of the heading that a click gave it to.
     const bool yearBoxClosed = watched == yearEdit_ && event->type() == QEvent::Hide;
-    const bool headingFocused =
-        watched != yearEdit_ && watched != grid_ && event->type() == QEvent::FocusIn;
+    // (While the year box is open, the toolkit's calendar watches every
+    // object of the application through this filter too.)
+    const bool inHeading = heading_ != nullptr && watched != yearEdit_ &&
+                           (watched == heading_ || watched->parent() == heading_);
+    const bool headingFocused = inHeading && event->type() == QEvent::FocusIn;
     if ((yearBoxClosed || headingFocused) && grid_ != nullptr && isVisible()) {
         grid_->setFocus(Qt::OtherFocusReason);
         return QCalendarWidget::eventFilter(watched, event);

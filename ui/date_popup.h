@@ -78,5 +78,6 @@ private:
     DayMarks marks_;
     QDate markedToday_;
     QWidget* grid_ = nullptr;      // the days, which take the keyboard
+    QWidget* heading_ = nullptr;   // the month and year, their arrows and year box
     QWidget* yearEdit_ = nullptr;  // the heading's year box, shown while a year is typed
 };
