@@ -283,19 +283,22 @@ void WindowCalendarTest::calendarKeysAfterTheHeading() {
         // The menu runs its own loop while it is open: it is answered from
         // within it.
         bool answered = false;
-        QTimer::singleShot(0, month, [&] {
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, month, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (menu == nullptr) return;
+            if (answered || menu == nullptr || !menu->isVisible()) return;
+            answered = true;
             if (words[1] == u"keys") {
                 menu->setActiveAction(chosen);
                 QTest::keyClick(menu, Qt::Key_Return);
             } else {
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
             }
-            answered = true;
         });
+        poll.start(20);
         QTest::mouseClick(month, Qt::LeftButton);
         QTRY_VERIFY(answered);
+        poll.stop();
         QTRY_COMPARE(QApplication::activePopupWidget(), calendar);
     } else if (words[0] == u"blank") {
         QWidget* bar = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
