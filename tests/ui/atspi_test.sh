@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What a screen reader hears of the real program: starts it on an X server
-# of its own, with a D-Bus session and an accessibility bus of its own, and
+# of its own (under openbox where it is installed, as on a desktop), with a
+# D-Bus session and an accessibility bus of its own, and
 # walks its accessibility tree over AT-SPI as Orca does (atspi_walk.py): the
 # window's controls and the calendar's by role and name, and the focus
 # moving with the arrows in the calendar.
