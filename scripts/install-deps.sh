@@ -44,6 +44,7 @@ test_packages=(
   openbox qt6ct
   appstream appstream-compose pngcheck librsvg2-bin man-db
   sway jq
+  at-spi2-core dbus python3-pyatspi
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 fonts-wine
   g++-aarch64-linux-gnu qemu-user
 )

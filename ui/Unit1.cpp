@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -44,6 +45,24 @@ std::optional<TDatePopup::DayMark> productionMark(QDate date) {
     }
     if (calc::production::isProvisional(day)) mark.words += QStringLiteral(" (предварительно)");
     return mark;
+}
+
+// The day the calendar opens on for a date field: its date, or where its
+// day does not exist (29.02.2023, 31.04.2024, a blank or zero day) the
+// nearest day of its month, as long as the month and year read. Read as
+// the Calculate command reads a date field, two-digit years included.
+std::optional<QDate> calendarDateOf(const QString& field, const calc::RegionalSettings& settings,
+                                    const calc::Clock& clock) {
+    if (const std::optional<double> date = calc::readDateField(field.toStdString(), settings, clock)) {
+        return dateOfDay(*date);
+    }
+    const int dayWidth = 2;  // DD.MM.YYYY
+    const std::optional<double> first = calc::readDateField(
+        (QStringLiteral("01") + field.mid(dayWidth)).toStdString(), settings, clock);
+    if (!first) return std::nullopt;
+    const QDate month = dateOfDay(*first);
+    const int day = field.left(dayWidth).trimmed().toInt();  // 0 for a blank day
+    return month.addDays(std::clamp(day, 1, month.daysInMonth()) - 1);
 }
 
 }  // namespace
@@ -183,8 +202,7 @@ void TForm1::describeIncrementField() {
 
 void TForm1::openCalendar(TDateEdit* field) {
     const QDate today = dateOfDay(calc::today(clock_));
-    const std::optional<double> date =
-        calc::readDateField(field->fieldText().toStdString(), settings_, clock_);
+    const std::optional<QDate> date = calendarDateOf(field->fieldText(), settings_, clock_);
     if (calendar_ == nullptr) {
         calendar_ = new TDatePopup(this, productionMark);
         // A day told as its date, and what the production calendar makes of
@@ -204,7 +222,7 @@ void TForm1::openCalendar(TDateEdit* field) {
         });
     }
     calendarField_ = field;
-    calendar_->popUp(field, date ? dateOfDay(*date) : today, today);
+    calendar_->popUp(field, date.value_or(today), today);
 }
 
 void TForm1::putToday(TDateEdit* field) {

@@ -8,23 +8,23 @@
 #include <QHash>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
-// The popup a day grid belongs to, or nullptr.
+// The popup a day grid belongs to, or nullptr (while the popup is still
+// being made, too).
 TDatePopup* popupOf(const QAbstractItemView* grid) {
     return grid != nullptr ? qobject_cast<TDatePopup*>(grid->parentWidget()) : nullptr;
 }
 
-// The date in a cell: the grid is a run of days, one after another by rows,
-// and its current cell is the selected date. Invalid for a header cell (the
-// weekdays' row, the week numbers' column), which reads as no day number.
+// The date in a cell of the model: the grid is a run of days, one after
+// another by rows, and its current cell is the selected date. Invalid for a
+// header cell (the weekdays' row, the week numbers' column).
 QDate dateAt(const QAbstractItemView* grid, int row, int column) {
     const TDatePopup* popup = popupOf(grid);
     const QModelIndex current = grid->currentIndex();
-    const QModelIndex cell = grid->model()->index(row, column);
-    bool isDay = false;
-    cell.data().toInt(&isDay);
-    if (popup == nullptr || !current.isValid() || !isDay || row == 0 || column == 0) {
+    if (popup == nullptr || !current.isValid() || row <= 0 || column <= 0) {
         return {};
     }
     const int columns = grid->model()->columnCount() - 1;  // the week numbers' column left out
@@ -32,6 +32,9 @@ QDate dateAt(const QAbstractItemView* grid, int row, int column) {
     return popup->selectedDate().addDays(offset);
 }
 
+// A cell of the grid's model, or a section of one of the view's hidden
+// headers (a row or a column of -1: the section stands for the model's row
+// or column beside it).
 class DayCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
     DayCell(QAbstractItemView* grid, int row, int column) : grid_(grid), row_(row), column_(column) {}
@@ -47,22 +50,42 @@ public:
     QAccessibleInterface* focusChild() const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessible::Role role() const override { return QAccessible::Cell; }
     void setText(QAccessible::Text, const QString&) override {}
+
+    QAccessible::Role role() const override {
+        if (row_ <= 0) return QAccessible::ColumnHeader;
+        if (column_ <= 0) return QAccessible::RowHeader;
+        return QAccessible::Cell;
+    }
 
     QString text(QAccessible::Text kind) const override {
         if (grid_.isNull() || kind != QAccessible::Name) {
             return {};
         }
-        const QDate date = dateAt(grid_, row_, column_);
-        if (date.isValid()) {
-            return popupOf(grid_)->dateWords(date);
+        // A hidden header's section says what the model's header beside it says.
+        const int row = std::max(row_, 0);
+        const int column = std::max(column_, 0);
+        const QString shown = grid_->model()->index(row, column).data().toString();
+        const TDatePopup* popup = popupOf(grid_);
+        if (popup == nullptr) {
+            return shown;
         }
-        return grid_->model()->index(row_, column_).data().toString();
+        if (row == 0 && column == 0) {
+            return QStringLiteral("Неделя");  // the corner heads the week numbers
+        }
+        if (row == 0) {
+            // Columns after the week numbers' run from the first day of the week.
+            const int weekday = (popup->firstDayOfWeek() - 1 + column - 1) % 7 + 1;
+            return popup->locale().dayName(weekday, QLocale::LongFormat);
+        }
+        if (column == 0) {
+            return QStringLiteral("неделя ") + shown;
+        }
+        return popup->dateWords(dateAt(grid_, row, column));
     }
 
     QRect rect() const override {
-        if (grid_.isNull()) return {};
+        if (grid_.isNull() || row_ < 0 || column_ < 0) return {};
         const QRect cell = grid_->visualRect(grid_->model()->index(row_, column_));
         return QRect(grid_->viewport()->mapToGlobal(cell.topLeft()), cell.size());
     }
@@ -70,6 +93,13 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state;
         if (grid_.isNull()) return state;
+        if (row_ < 0 || column_ < 0) {
+            state.invisible = true;
+            return state;
+        }
+        if (role() != QAccessible::Cell) {
+            return state;
+        }
         const QModelIndex cell = grid_->model()->index(row_, column_);
         state.focusable = true;
         state.selectable = true;
@@ -86,11 +116,13 @@ public:
 
     // QAccessibleTableCellInterface
     bool isSelected() const override {
-        return !grid_.isNull() &&
+        return !grid_.isNull() && row_ >= 0 && column_ >= 0 &&
                grid_->selectionModel()->isSelected(grid_->model()->index(row_, column_));
     }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override {
+        return header(0, column_);
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return header(row_, 0); }
     int columnIndex() const override { return column_; }
     int rowIndex() const override { return row_; }
     int columnExtent() const override { return 1; }
@@ -98,6 +130,15 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
+    // The model's header cell at (row, column), for a day.
+    QList<QAccessibleInterface*> header(int row, int column) const {
+        QAccessibleInterface* table = parent();
+        if (role() != QAccessible::Cell || table == nullptr || table->tableInterface() == nullptr) {
+            return {};
+        }
+        return {table->tableInterface()->cellAt(row, column)};
+    }
+
     QPointer<QAbstractItemView> grid_;
     int row_;
     int column_;
@@ -120,19 +161,20 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    int childCount() const override { return rowCount() * columnCount(); }
+    // The hidden headers' row of slots, then each model row after its hidden
+    // row header's slot.
+    int childCount() const override { return (rowCount() + 1) * (columnCount() + 1); }
     QAccessibleInterface* child(int index) const override {
-        const int columns = columnCount();
-        return index >= 0 && index < childCount() ? cellAt(index / columns, index % columns)
+        const int perRow = columnCount() + 1;
+        return index >= 0 && index < childCount() ? slot(index / perRow - 1, index % perRow - 1)
                                                   : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         auto* cell = child != nullptr
                          ? const_cast<QAccessibleInterface*>(child)->tableCellInterface()
                          : nullptr;
-        return cell != nullptr && cell->table() == this
-                   ? cell->rowIndex() * columnCount() + cell->columnIndex()
-                   : -1;
+        return cell != nullptr && cell->table() == this ? indexOf(cell->rowIndex(), cell->columnIndex())
+                                                        : -1;
     }
     QAccessibleInterface* focusChild() const override {
         const QModelIndex current = grid()->currentIndex();
@@ -143,20 +185,14 @@ public:
         return cell.isValid() ? cellAt(cell.row(), cell.column()) : nullptr;
     }
 
-    // QAccessibleTableInterface
+    // QAccessibleTableInterface: the model's cells.
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override {
         if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) {
             return nullptr;
         }
-        const int key = row * columnCount() + column;
-        auto found = cells_.constFind(key);
-        if (found == cells_.constEnd()) {
-            found = cells_.insert(key, QAccessible::registerAccessibleInterface(
-                                           new DayCell(grid(), row, column)));
-        }
-        return QAccessible::accessibleInterface(*found);
+        return slot(row, column);
     }
     int selectedCellCount() const override { return static_cast<int>(selectedCells().size()); }
     QList<QAccessibleInterface*> selectedCells() const override {
@@ -187,23 +223,35 @@ public:
 private:
     QAbstractItemView* grid() const { return static_cast<QAbstractItemView*>(widget()); }
 
+    // The child number of the model's (row, column); -1 for a hidden
+    // header's section.
+    int indexOf(int row, int column) const { return (row + 1) * (columnCount() + 1) + column + 1; }
+
+    QAccessibleInterface* slot(int row, int column) const {
+        const int key = indexOf(row, column);
+        auto found = cells_.constFind(key);
+        if (found == cells_.constEnd()) {
+            found = cells_.insert(key, QAccessible::registerAccessibleInterface(
+                                           new DayCell(grid(), row, column)));
+        }
+        return QAccessible::accessibleInterface(*found);
+    }
+
     mutable QHash<int, QAccessible::Id> cells_;
 };
 
 QAccessibleInterface* dayGrid(const QString& className, QObject* object) {
     auto* grid = qobject_cast<QAbstractItemView*>(object);
-    if (className != u"QCalendarView" || popupOf(grid) == nullptr) {
-        return nullptr;
-    }
-    return new DayGrid(grid);
+    return className == u"QCalendarView" && grid != nullptr ? new DayGrid(grid) : nullptr;
 }
 
 }  // namespace
 
-void nameCalendarDaysInWords() {
+QWidget* nameCalendarDaysInWords(QWidget* parent) {
     static const bool installed = [] {
         QAccessible::installFactory(dayGrid);
         return true;
     }();
     (void)installed;
+    return parent;
 }

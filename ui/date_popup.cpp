@@ -5,20 +5,23 @@
 #include "accessible_calendar.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QScreen>
 #include <QTextCharFormat>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 #include <utility>
 
 TDatePopup::TDatePopup(QWidget* parent, DayMarks marks)
-    : QCalendarWidget(parent), marks_(std::move(marks)) {
-    nameCalendarDaysInWords();
+    : QCalendarWidget(nameCalendarDaysInWords(parent)),
+      marks_(std::move(marks)),
+      grid_(findChild<QAbstractItemView*>()) {
     setWindowFlags(Qt::Popup);
     setObjectName(QStringLiteral("Calendar"));
     // Russian whatever the system's language, as the rest of the window.
@@ -36,15 +39,54 @@ TDatePopup::TDatePopup(QWidget* parent, DayMarks marks)
         weekend.setForeground(QColor(Qt::red));
         setWeekdayTextFormat(day, weekend);
     }
+    nameHeading();
     capitaliseMonths();
+    connect(this, &QCalendarWidget::currentPageChanged, this, &TDatePopup::followPage);
     connect(this, &QCalendarWidget::currentPageChanged, this, &TDatePopup::capitaliseMonths);
     connect(this, &QCalendarWidget::currentPageChanged, this, &TDatePopup::markPage);
     connect(this, &QCalendarWidget::activated, this, &TDatePopup::pick);
     connect(this, &QCalendarWidget::clicked, this, &TDatePopup::pick);
     // The month grid has the keyboard; it takes PgUp/PgDn with any
     // modifier as a month, so the year steps are taken before it.
-    if (auto* grid = findChild<QAbstractItemView*>()) {
-        grid->installEventFilter(this);
+    if (grid_ != nullptr) {
+        grid_->installEventFilter(this);
+    }
+}
+
+void TDatePopup::nameHeading() {
+    setAccessibleName(QStringLiteral("Календарь"));
+    if (grid_ != nullptr) {
+        grid_->setAccessibleName(QStringLiteral("Дни месяца"));
+    }
+    const std::pair<const char*, QString> names[] = {
+        {"qt_calendar_navigationbar", QStringLiteral("Месяц и год")},
+        {"qt_calendar_prevmonth", QStringLiteral("Предыдущий месяц")},
+        {"qt_calendar_nextmonth", QStringLiteral("Следующий месяц")},
+        {"qt_calendar_monthbutton", QStringLiteral("Месяц")},
+        {"qt_calendar_yearbutton", QStringLiteral("Год")},
+        {"qt_calendar_yearedit", QStringLiteral("Год")},
+    };
+    for (const auto& [objectName, name] : names) {
+        if (auto* control = findChild<QWidget*>(QLatin1String(objectName))) {
+            control->setAccessibleName(name);
+            // A click on the heading leaves the keyboard on the days.
+            control->installEventFilter(this);
+        }
+    }
+    yearEdit_ = findChild<QWidget*>(QStringLiteral("qt_calendar_yearedit"));
+    heading_ = findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
+}
+
+void TDatePopup::followPage(int year, int month) {
+    const QDate selected = selectedDate();
+    if (selected.year() == year && selected.month() == month) {
+        return;
+    }
+    // QDate::addMonths keeps the day, or gives the month's last one.
+    const QDate moved =
+        selected.addMonths((year - selected.year()) * 12 + (month - selected.month()));
+    if (moved.isValid() && moved >= minimumDate() && moved <= maximumDate()) {
+        setSelectedDate(moved);
     }
 }
 
@@ -83,6 +125,10 @@ void TDatePopup::capitaliseMonths() {
         return locale().toUpper(name.left(1)) + name.mid(1);
     };
     month->setText(capitalised(month->text()));
+    month->setAccessibleDescription(month->text());
+    if (auto* year = findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"))) {
+        year->setAccessibleDescription(year->text());
+    }
     if (const QMenu* menu = month->menu()) {
         for (QAction* action : menu->actions()) {
             action->setText(capitalised(action->text()));
@@ -121,7 +167,33 @@ void TDatePopup::pick(QDate date) {
 }
 
 bool TDatePopup::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
+    // The keyboard goes back to the days when the year box closes, and
+    // from any other control of the heading that a click gave it to.
+    const bool yearBoxClosed = watched == yearEdit_ && event->type() == QEvent::Hide;
+    // (While the year box is open, the toolkit's calendar watches every
+    // object of the application through this filter too.)
+    const bool inHeading = heading_ != nullptr && watched != yearEdit_ &&
+                           (watched == heading_ || watched->parent() == heading_);
+    const bool headingFocused = inHeading && event->type() == QEvent::FocusIn;
+    if ((yearBoxClosed || headingFocused) && grid_ != nullptr && isVisible()) {
+        grid_->setFocus(Qt::OtherFocusReason);
+        return QCalendarWidget::eventFilter(watched, event);
+    }
+    if (watched == grid_ && event->type() == QEvent::FocusIn) {
+        // The toolkit tells a screen reader that the table took the keyboard,
+        // after the day it is on: the day is told again, last, so that it is
+        // what is heard.
+        QTimer::singleShot(0, grid_, [grid = grid_] {
+            QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+            QAccessibleInterface* day = table != nullptr ? table->focusChild() : nullptr;
+            if (grid->hasFocus() && day != nullptr && QAccessible::isActive()) {
+                QAccessibleEvent focus(grid, QAccessible::Focus);
+                focus.setChild(table->indexOfChild(day));
+                QAccessible::updateAccessibility(&focus);
+            }
+        });
+    }
+    if (watched == grid_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool ctrl = key->modifiers().testFlag(Qt::ControlModifier);
         if (key->key() == Qt::Key_Escape) {

@@ -5,7 +5,14 @@
 // reader, as the window writes them. Its keys: the
 // arrows by day and week, PgUp/PgDn by month, Ctrl+PgUp/PgDn by year, Home
 // and End to the month's first and last day; Enter or a click picks the date
-// and closes, Escape or a click elsewhere closes without one. It knows
+// and closes, Escape or a click elsewhere closes without one. The keyboard
+// stays on the days: after the year typed in its heading (Enter or Escape
+// there), a month from the heading's menu or a click on the heading's
+// arrows, it is back on the grid, on the day of the new page that lies
+// where the selected day lay (the month's last day where the month is
+// shorter), and that day is selected: Enter picks what is highlighted. Its
+// heading's controls are named for a screen reader («Предыдущий месяц»,
+// «Следующий месяц», «Месяц», «Год»). It knows
 // nothing of fields or day numbers: the window gives it dates and takes
 // the picked one, and says what a day is (off or working, in words) where
 // it knows; the calendar asks only for the days of the page it shows.
@@ -53,8 +60,14 @@ private:
     void pick(QDate date);
     // The month in the heading and its menu with a capital letter: Russian
     // names a month on its own in the nominative in lower case ("февраль"),
-    // and a heading starts with a capital ("Февраль 2024").
+    // and a heading starts with a capital ("Февраль 2024"); the month and
+    // year buttons say the month and year shown to a screen reader too.
     void capitaliseMonths();
+    // The heading's controls named for a screen reader; the keyboard kept
+    // on the grid (eventFilter).
+    void nameHeading();
+    // The selected day moved onto the page now shown, unless it is on it.
+    void followPage(int year, int month);
 
     std::function<QString(QDate)> dateWords_;
     // The days of the page that shows `month` of `year` (with the ends of
@@ -64,4 +77,7 @@ private:
 
     DayMarks marks_;
     QDate markedToday_;
+    QWidget* grid_ = nullptr;      // the days, which take the keyboard
+    QWidget* heading_ = nullptr;   // the month and year, their arrows and year box
+    QWidget* yearEdit_ = nullptr;  // the heading's year box, shown while a year is typed
 };

@@ -2,6 +2,8 @@
 
 #include "label.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -37,7 +39,26 @@ QFont designFont() {
 
 }  // namespace
 
+namespace {
+
+// A screen reader announces a window by its frame and title; the toolkit
+// tells a plain widget window as a nameless filler's kind (a client area),
+// which readers pass over.
+QAccessibleInterface* formAsWindow(const QString& className, QObject* object) {
+    auto* form = qobject_cast<QWidget*>(object);
+    return className == u"TForm" && form != nullptr && form->isWindow()
+               ? new QAccessibleWidget(form, QAccessible::Window)
+               : nullptr;
+}
+
+}  // namespace
+
 TForm::TForm(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
+    static const bool toldAsWindows = [] {
+        QAccessible::installFactory(formAsWindow);
+        return true;
+    }();
+    (void)toldAsWindows;
     setFont(designFont());
 }
 

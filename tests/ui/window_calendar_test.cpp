@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTestEventList>
 #include <QTextCharFormat>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -36,6 +37,8 @@ private slots:
     void calendarMadeOnFirstOpenAsAskedFor();
     void calendarKeys_data();
     void calendarKeys();
+    void calendarKeysAfterTheHeading_data();
+    void calendarKeysAfterTheHeading();
     void calendarClickPicksADate();
     void calendarIsNoNewEntryForEscape();
     void calendarColoursTheProductionCalendar();
@@ -85,12 +88,14 @@ void WindowCalendarTest::calendarMadeOnFirstOpenAsAskedFor() {
     QCOMPARE(QApplication::focusWidget(), form_->MaskEdit2);
     QCOMPARE(form_->MaskEdit2->fieldText(), QStringLiteral("05.03.2025"));
 
-    // A field with no valid date opens on today; the same calendar serves.
-    form_->MaskEdit3->setFieldText(QStringLiteral("31.04.2024"));
+    // A field whose day its month lacks opens on that month's last day; the
+    // same calendar serves.
+    form_->MaskEdit3->setFieldText(QStringLiteral("29.02.2023"));
     focus(form_->MaskEdit3);
     pressKey(Qt::Key_Down, Qt::AltModifier);
     QCOMPARE(QApplication::activePopupWidget(), calendar);
-    QCOMPARE(calendar->selectedDate(), QDate(2024, 12, 14));
+    QCOMPARE(calendar->selectedDate(), QDate(2023, 2, 28));
+    QCOMPARE(calendar->yearShown() * 100 + calendar->monthShown(), 202302);
     QCOMPARE(form_->findChildren<QCalendarWidget*>().size(), 1);
     pressKey(Qt::Key_Escape);
 }
@@ -129,8 +134,23 @@ void WindowCalendarTest::calendarKeys_data() {
         << "F4" << start << keys({{Qt::Key_End, none}, {Qt::Key_Return, none}}) << "31.12.2024";
     QTest::newRow("Escape: nothing changes")
         << "F4" << start << keys({{Qt::Key_Right, none}, {Qt::Key_Escape, none}}) << start;
-    QTest::newRow("invalid field: today") << "F4" << "31.04.2024" << keys({{Qt::Key_Return, none}})
-                                          << "14.12.2024";
+    // A day the month lacks opens its month on the nearest day; a field
+    // whose month or year cannot be read, on today.
+    QTest::newRow("31.04.2024: April's last day")
+        << "F4" << "31.04.2024" << keys({{Qt::Key_Return, none}}) << "30.04.2024";
+    QTest::newRow("29.02.2023: February 2023")
+        << "F4" << "29.02.2023" << keys({{Qt::Key_Left, none}, {Qt::Key_Return, none}})
+        << "27.02.2023";
+    QTest::newRow("blank day: the month's first")
+        << "F4" << "  .03.2025" << keys({{Qt::Key_Return, none}}) << "01.03.2025";
+    QTest::newRow("day 00: the month's first")
+        << "F4" << "00.03.2025" << keys({{Qt::Key_Return, none}}) << "01.03.2025";
+    QTest::newRow("two-digit year, day 31 of June")
+        << "F4" << "31.06.27  " << keys({{Qt::Key_Return, none}}) << "30.06.2027";
+    QTest::newRow("month 13: today") << "F4" << "01.13.2024" << keys({{Qt::Key_Return, none}})
+                                     << "14.12.2024";
+    QTest::newRow("blank field: today") << "F4" << "  .  .    " << keys({{Qt::Key_Return, none}})
+                                        << "14.12.2024";
     QTest::newRow("from the menu, Left")
         << "menu" << start << keys({{Qt::Key_Left, none}, {Qt::Key_Return, none}}) << "13.12.2024";
     QTest::newRow("first date, Left: stays")
@@ -170,6 +190,136 @@ void WindowCalendarTest::calendarKeys() {
 
     QVERIFY(!calendar->isVisible());
     QVERIFY(form_->isVisible());
+    QCOMPARE(field->fieldText(), written);
+    QCOMPARE(QApplication::focusWidget(), field);
+}
+
+// Whatever was done in the calendar's heading — a year typed in its year box
+// and Enter or Escape there, a month chosen from its menu by keys or by a
+// click, a click on its arrows or on its blank — the keyboard is back on the
+// days, the page's day where the selected one was is selected, and the
+// arrows, Enter and Escape work there.
+void WindowCalendarTest::calendarKeysAfterTheHeading_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("heading");  // what is done in the heading
+    QTest::addColumn<QDate>("selected");   // the day selected after it
+    QTest::addColumn<QTestEventList>("keys");
+    QTest::addColumn<QString>("written");  // in the field after the keys
+
+    const auto keys = [](std::initializer_list<Qt::Key> list) {
+        QTestEventList events;
+        for (const Qt::Key key : list) events.addKeyClick(key);
+        return events;
+    };
+    const QString start = QStringLiteral("14.12.2024");
+    QTest::newRow("year box, Enter; Right, Enter")
+        << start << "year 2030 Enter" << QDate(2030, 12, 14)
+        << keys({Qt::Key_Right, Qt::Key_Return}) << "15.12.2030";
+    QTest::newRow("year box, Enter; Enter")
+        << start << "year 2030 Enter" << QDate(2030, 12, 14) << keys({Qt::Key_Enter})
+        << "14.12.2030";
+    QTest::newRow("year box, Enter; Escape closes")
+        << start << "year 2030 Enter" << QDate(2030, 12, 14) << keys({Qt::Key_Escape}) << start;
+    QTest::newRow("year box, Escape; Down, Enter")
+        << start << "year 2030 Escape" << QDate(2024, 12, 14)
+        << keys({Qt::Key_Down, Qt::Key_Return}) << "21.12.2024";
+    QTest::newRow("year box on 29.02, a year with none")
+        << "29.02.2024" << "year 2023 Enter" << QDate(2023, 2, 28) << keys({Qt::Key_Return})
+        << "28.02.2023";
+    QTest::newRow("month menu by keys; Left, Enter")
+        << start << "menu keys 3" << QDate(2024, 3, 14) << keys({Qt::Key_Left, Qt::Key_Return})
+        << "13.03.2024";
+    QTest::newRow("month menu by a click; PgDn, Enter")
+        << start << "menu click 3" << QDate(2024, 3, 14)
+        << keys({Qt::Key_PageDown, Qt::Key_Return}) << "14.04.2024";
+    QTest::newRow("month menu; Escape closes")
+        << start << "menu keys 3" << QDate(2024, 3, 14) << keys({Qt::Key_Escape}) << start;
+    QTest::newRow("next month's arrow; Enter")
+        << start << "next" << QDate(2025, 1, 14) << keys({Qt::Key_Return}) << "14.01.2025";
+    QTest::newRow("previous month's arrow; Up, Enter")
+        << start << "previous" << QDate(2024, 11, 14) << keys({Qt::Key_Up, Qt::Key_Return})
+        << "07.11.2024";
+    QTest::newRow("next month's arrow on the 31st")
+        << "31.01.2024" << "next" << QDate(2024, 2, 29) << keys({Qt::Key_Return}) << "29.02.2024";
+    QTest::newRow("the heading's blank; Right, Enter")
+        << start << "blank" << QDate(2024, 12, 14) << keys({Qt::Key_Right, Qt::Key_Return})
+        << "15.12.2024";
+}
+
+void WindowCalendarTest::calendarKeysAfterTheHeading() {
+    QFETCH(QString, start);
+    QFETCH(QString, heading);
+    QFETCH(QDate, selected);
+    QFETCH(QTestEventList, keys);
+    QFETCH(QString, written);
+
+    TMaskEdit* field = form_->MaskEdit1;
+    field->setFieldText(start);
+    focus(field);
+    pressKey(Qt::Key_F4);
+    auto* calendar = qobject_cast<TDatePopup*>(QApplication::activePopupWidget());
+    QVERIFY(calendar != nullptr);
+    auto* grid = calendar->findChild<QAbstractItemView*>();
+    QVERIFY(grid != nullptr);
+    const auto button = [calendar](const char* name) {
+        return calendar->findChild<QToolButton*>(QLatin1String(name));
+    };
+    const QStringList words = heading.split(u' ');
+    if (words[0] == u"year") {
+        QToolButton* year = button("qt_calendar_yearbutton");
+        QVERIFY(year != nullptr);
+        QTest::mouseClick(year, Qt::LeftButton);
+        auto* box = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_yearedit"));
+        QVERIFY(box != nullptr && box->isVisible());
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClicks(box, words[1]);
+        pressKey(words[2] == u"Enter" ? Qt::Key_Return : Qt::Key_Escape);
+        QVERIFY(!box->isVisible());
+    } else if (words[0] == u"menu") {
+        QToolButton* month = button("qt_calendar_monthbutton");
+        QVERIFY(month != nullptr && month->menu() != nullptr);
+        QAction* chosen = month->menu()->actions().value(words[2].toInt() - 1);
+        QVERIFY(chosen != nullptr);
+        // The menu runs its own loop while it is open: it is answered from
+        // within it.
+        bool answered = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, month, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (answered || menu == nullptr || !menu->isVisible()) return;
+            answered = true;
+            if (words[1] == u"keys") {
+                menu->setActiveAction(chosen);
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+            }
+        });
+        poll.start(20);
+        QTest::mouseClick(month, Qt::LeftButton);
+        QTRY_VERIFY(answered);
+        poll.stop();
+        QTRY_COMPARE(QApplication::activePopupWidget(), calendar);
+    } else if (words[0] == u"blank") {
+        QWidget* bar = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
+        QVERIFY(bar != nullptr);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 2, bar->height() / 2));
+    } else {
+        QToolButton* arrow =
+            button(words[0] == u"next" ? "qt_calendar_nextmonth" : "qt_calendar_prevmonth");
+        QVERIFY(arrow != nullptr);
+        QTest::mouseClick(arrow, Qt::LeftButton);
+    }
+
+    QCOMPARE(QApplication::activePopupWidget(), calendar);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QCOMPARE(calendar->selectedDate(), selected);
+    QCOMPARE(calendar->yearShown() * 100 + calendar->monthShown(),
+             selected.year() * 100 + selected.month());
+    // Highlighted where the keyboard is.
+    QVERIFY(grid->selectionModel()->isSelected(grid->currentIndex()));
+    keys.simulate(grid);
+    QVERIFY(!calendar->isVisible());
     QCOMPARE(field->fieldText(), written);
     QCOMPARE(QApplication::focusWidget(), field);
 }
@@ -358,8 +508,26 @@ void WindowCalendarTest::calendarHeadingAndAnnouncedDay() {
              QStringLiteral("понедельник, 29 января 2024 г., рабочий день"));
     QCOMPARE(cells->cellAt(6, 7)->text(QAccessible::Name),
              QStringLiteral("воскресенье, 10 марта 2024 г., выходной день"));
-    QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("пн"));
-    QCOMPARE(cells->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("5"));
+    // The weekdays' row and the week numbers' column as headers, in words.
+    QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("понедельник"));
+    QCOMPARE(cells->cellAt(0, 1)->role(), QAccessible::ColumnHeader);
+    QCOMPARE(cells->cellAt(0, 7)->text(QAccessible::Name), QStringLiteral("воскресенье"));
+    QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Неделя"));
+    QCOMPARE(cells->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("неделя 5"));
+    QCOMPARE(cells->cellAt(1, 0)->role(), QAccessible::RowHeader);
+    QCOMPARE(day->role(), QAccessible::Cell);
+    QCOMPARE(day->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
+             QStringLiteral("четверг"));
+    // The table's children are numbered as the view numbers them when it
+    // tells a screen reader where the keyboard went: its hidden headers'
+    // sections first, then each row after its own. Those sections are
+    // hidden from a reader.
+    const int perRow = cells->columnCount() + 1;
+    QCOMPARE(table->childCount(), (cells->rowCount() + 1) * perRow);
+    QCOMPARE(table->child(perRow * 2 + 2), cells->cellAt(1, 1));
+    QVERIFY(table->child(3)->state().invisible);
+    QCOMPARE(table->child(3)->text(QAccessible::Name), QStringLiteral("вторник"));
+    QVERIFY(!cells->cellAt(1, 1)->state().invisible);
 
     // In the application's accessibility tree while it is shown.
     QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);

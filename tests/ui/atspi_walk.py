@@ -1,0 +1,189 @@
+"""Walks the running program's accessibility tree over AT-SPI, as a screen
+reader does, and checks what it hears (atspi_test.sh starts everything).
+
+The window: every control it shows has a role and a name, the fields and
+buttons the ones the design gives them. The calendar (F4 in the first date
+field): its heading's controls named, the weekdays and weeks as headers in
+words, every day by its date in words, and the day the keyboard is on told
+by its date and what the production calendar makes of it, as it moves with
+the arrows. Exits 1 at the first thing heard wrong, saying what."""
+
+import datetime
+import re
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TITLE = sys.argv[1]
+WEEKDAYS = ["понедельник", "вторник", "среда", "четверг", "пятница", "суббота", "воскресенье"]
+MONTHS = ["января", "февраля", "марта", "апреля", "мая", "июня", "июля", "августа",
+          "сентября", "октября", "ноября", "декабря"]
+# What the production calendar calls a day, after its date.
+DAY_WORDS = r"(рабочий день|выходной день|нерабочий праздничный день)( \(перенос\))?" \
+            r"( \(предварительно\))?"
+
+failures = 0
+
+
+def check(ok, what):
+    global failures
+    print(("ok   " if ok else "FAIL ") + what, flush=True)
+    if not ok:
+        failures += 1
+
+
+def long_date(day):
+    """A date as the program writes it out: "пятница, 18 декабря 2026 г."."""
+    return f"{WEEKDAYS[day.weekday()]}, {day.day} {MONTHS[day.month - 1]} {day.year} г."
+
+
+def pump(seconds):
+    """Lets the events that came in be heard."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def wait_for(find, what, seconds=20):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        found = find()
+        if found is not None:
+            return found
+        pump(0.2)
+    print(f"FAIL {what}: not there after {seconds} s", flush=True)
+    sys.exit(1)
+
+
+def children(node):
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is not None:
+            yield child
+
+
+def showing(node):
+    """Everything under node that is on the screen."""
+    for child in children(node):
+        if child.getState().contains(pyatspi.STATE_SHOWING):
+            yield child
+            yield from showing(child)
+
+
+heard = []  # (role, name) of each object the focus went to, in turn
+
+
+def on_focus(event):
+    if event.detail1 == 1:
+        heard.append((event.source.getRoleName(), event.source.name))
+
+
+pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+
+
+def key(keysym):
+    """A key pressed and released on the X server, as a user types it."""
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+    pump(0.6)
+
+
+def last_heard():
+    return heard[-1] if heard else ("nothing", "")
+
+
+desktop = pyatspi.Registry.getDesktop(0)
+
+
+def application():
+    for app in children(desktop):
+        if app.name == "sutomer" and app.childCount > 0:
+            return app
+    return None
+
+
+app = wait_for(application, "the program on the accessibility bus")
+window = wait_for(lambda: next((w for w in children(app) if w.name == TITLE), None),
+                  f"the window «{TITLE}»")
+check(window.getRoleName() in ("frame", "window"),
+      f"the window is a frame: {window.getRoleName()}")
+
+# Every control of the window, by its role and name.
+controls = {(c.getRoleName(), c.name) for c in showing(window)}
+for role, name in [("text", "1 дата"), ("text", "2 дата"), ("text", "Дата"),
+                   ("text", "Приращение"), ("push button", "Вычислить"),
+                   ("push button", "Нулевой отсчет"), ("label", "1 дата:"),
+                   ("label", "Приращение:")]:
+    check((role, name) in controls, f"the window has the {role} «{name}»")
+for node in showing(window):
+    check(node.name.strip() != "" and node.getRoleName() not in ("unknown", "invalid"),
+          f"a {node.getRoleName()} of the window is named: «{node.name}»")
+
+# The calendar under the first date field.
+field = next(c for c in children(window) if c.name == "1 дата")
+text = field.queryText().getText(0, -1)
+shown = datetime.datetime.strptime(text, "%d.%m.%Y").date()
+check(field.description == long_date(shown),
+      f"the field's description is its date in words: «{field.description}»")
+check(field.queryComponent().grabFocus(), "the first date field takes the keyboard")
+pump(0.5)
+heard.clear()
+key(0xFFC1)  # F4
+calendar = wait_for(lambda: next((w for w in children(app) if w.name == "Календарь"), None),
+                    "the calendar «Календарь» among the program's windows")
+
+heading = {(c.getRoleName(), c.name): c for c in showing(calendar)}
+for role, name in [("push button", "Предыдущий месяц"), ("push button", "Следующий месяц"),
+                   ("push button", "Месяц"), ("push button", "Год"), ("table", "Дни месяца")]:
+    check((role, name) in heading, f"the calendar has the {role} «{name}»")
+month = heading.get(("push button", "Месяц"))
+check(month is not None and month.description.lower() ==
+      ["январь", "февраль", "март", "апрель", "май", "июнь", "июль", "август", "сентябрь",
+       "октябрь", "ноябрь", "декабрь"][shown.month - 1],
+      f"the month button tells the month: «{month.description if month else ''}»")
+year = heading.get(("push button", "Год"))
+check(year is not None and year.description == str(shown.year),
+      f"the year button tells the year: «{year.description if year else ''}»")
+for node in showing(calendar):
+    check(node.name.strip() != "" and node.getRoleName() not in ("unknown", "invalid"),
+          f"a {node.getRoleName()} of the calendar is named: «{node.name}»")
+
+grid = heading[("table", "Дни месяца")]
+cells = list(showing(grid))
+column_headers = [c.name for c in cells if c.getRoleName() == "table column header"]
+check(column_headers == ["Неделя"] + WEEKDAYS,
+      f"the weekdays are headers in words: {column_headers}")
+row_headers = [c.name for c in cells if c.getRoleName() == "table row header"]
+check(len(row_headers) == 6 and all(re.fullmatch(r"неделя \d{1,2}", h) for h in row_headers),
+      f"the weeks are headers in words: {row_headers}")
+days = [c.name for c in cells if c.getRoleName() == "table cell"]
+day_name = re.compile(r"(" + "|".join(WEEKDAYS) + r"), \d{1,2} (" + "|".join(MONTHS) +
+                      r") \d{1,4} г\.(, " + DAY_WORDS + r")?")
+check(len(days) == 42 and all(day_name.fullmatch(d) for d in days),
+      f"the 42 days are named by their dates in words: {days[:2]}…")
+
+# The day the keyboard is on, heard last, and as it moves.
+for keysym, step, what in [(None, 0, "on opening"), (0xFF53, 1, "after Right"),
+                           (0xFF54, 7, "after Down"), (0xFF51, -1, "after Left")]:
+    if keysym is not None:
+        heard.clear()
+        key(keysym)
+    shown += datetime.timedelta(days=step)
+    role, name = last_heard()
+    expected = re.escape(long_date(shown)) + ", " + DAY_WORDS
+    check(role == "table cell" and re.fullmatch(expected, name) is not None,
+          f"{what}: the focus is on «{name}» ({role}), {long_date(shown)} expected")
+
+heard.clear()
+key(0xFF1B)  # Escape
+pump(0.5)
+check(all(w.name != "Календарь" for w in children(app)), "Escape closes the calendar")
+check(last_heard() == ("text", "1 дата"),
+      f"the keyboard is back in the field: {last_heard()}")
+
+print("PASS" if failures == 0 else f"{failures} things heard wrong", flush=True)
+sys.exit(0 if failures == 0 else 1)
