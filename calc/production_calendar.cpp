@@ -346,4 +346,12 @@ std::optional<std::int64_t> shiftWorkingDays(std::int64_t start, std::int64_t n)
     return nthWorkingDay(target);
 }
 
+bool isShortened(std::int64_t) noexcept {
+    return false;
+}
+
+std::int64_t workingHoursBetween(std::int64_t earlier, std::int64_t later) noexcept {
+    return 8 * workingDaysBetween(earlier, later);
+}
+
 }  // namespace calc::production

@@ -18,9 +18,9 @@ namespace calc::detail {
 // later day's year has no decree yet; nothing when the production calendar
 // does not cover both days. Precondition: earlier <= later.
 inline void appendWorkingDays(std::string& text, std::int64_t earlier, std::int64_t later,
-                              std::string_view sign) {
-    if (!production::isCovered(earlier) || !production::isCovered(later)) return;
-    const std::int64_t count = production::workingDaysBetween(earlier, later);  // [0, 2.5e6)
+                              std::string_view sign, const production::Calendar& calendar) {
+    if (!calendar.isCovered(earlier) || !calendar.isCovered(later)) return;
+    const std::int64_t count = calendar.workingDaysBetween(earlier, later);  // [0, 2.5e6)
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, count).ptr;
     text += russian::kPartsSeparator;
@@ -29,7 +29,7 @@ inline void appendWorkingDays(std::string& text, std::int64_t earlier, std::int6
     text += ' ';
     text += russian::plural(static_cast<std::uint64_t>(count), russian::kWorkingDays);
     // Provisional years follow every decree year.
-    if (production::isProvisional(later)) text += russian::kProvisional;
+    if (calendar.isProvisional(later)) text += russian::kProvisional;
 }
 
 }  // namespace calc::detail
