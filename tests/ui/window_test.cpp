@@ -276,7 +276,8 @@ void WindowTest::contextMenusInRussian_data() {
     QTest::addColumn<QStringList>("words");
     const QStringList field = {"Отменить действие", "Повторить действие", "Вырезать",
                                "Копировать", "Вставить", "Удалить", "Выделить всё"};
-    QTest::newRow("date field") << "MaskEdit1" << field + QStringList{"Календарь…", "Сегодня"};
+    QTest::newRow("date field") << "MaskEdit1"
+                                << field + QStringList{"Календарь…", "Сегодня", "Производственный календарь…"};
     QTest::newRow("increment field") << "MaskEdit4" << field;
     QTest::newRow("difference") << "Label4" << QStringList{"Копировать", "Выделить всё"};
     QTest::newRow("shifted date") << "Label8" << QStringList{"Копировать", "Выделить всё"};
