@@ -211,11 +211,14 @@ void TForm1::noteRefusedCalendars() {
     for (const CalendarFolder::Refusal& refusal : calendars_.refused()) {
         messages.append(refusal.message);
     }
-    auto* note = new QMessageBox(
-        QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
-        QStringLiteral("Не приняты файлы производственного календаря; их годы считаются "
-                       "по встроенному календарю."),
-        QMessageBox::Ok, this);
+    const QString refused =
+        messages.size() == 1
+            ? QStringLiteral("Не принят файл производственного календаря: его год считается "
+                             "по встроенному календарю.")
+            : QStringLiteral("Не приняты файлы производственного календаря: их годы считаются "
+                             "по встроенному календарю.");
+    auto* note = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                                 refused, QMessageBox::Ok, this);
     note->setObjectName(QStringLiteral("RefusedCalendarsNote"));
     note->setInformativeText(messages.join(QLatin1Char('\n')) +
                              QStringLiteral("\n\nФайлы — в меню поля даты, «Производственный календарь…»."));

@@ -107,7 +107,8 @@ TCalendarDialog::TCalendarDialog(CalendarFolder& folder, QWidget* parent)
     connect(years_, &QTreeWidget::currentItemChanged, this,
             [this] { remove_->setEnabled(!selectedFile().isEmpty()); });
     showFolder();
-    resize(sizeHint().expandedTo(QSize(fontMetrics().averageCharWidth() * 64, 0)));
+    // Room for the longest row, the rule's, whole.
+    resize(sizeHint().expandedTo(QSize(fontMetrics().averageCharWidth() * 80, 0)));
 }
 
 void TCalendarDialog::setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }

@@ -20,15 +20,15 @@ using calc::production::YearRows;
 QString tag(QStringView name) { return QStringLiteral("<%1>").arg(name); }
 
 // What the toolkit's reader found wrong, in Russian: its own words (the
-// toolkit's Russian translation is loaded) after ours.
+// toolkit's Russian translation is loaded) after ours, as a clause.
 QString xmlFailure(const QXmlStreamReader& xml) {
-    switch (xml.error()) {
-    case QXmlStreamReader::PrematureEndOfDocumentError:
+    if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
         return QStringLiteral("файл обрывается, не закрыв все элементы");
-    case QXmlStreamReader::NotWellFormedError:
-        return QStringLiteral("это не правильно составленный XML (%1)").arg(xml.errorString());
-    default: return xml.errorString();
     }
+    QString detail = xml.errorString();
+    while (detail.endsWith(QLatin1Char('.'))) detail.chop(1);
+    if (!detail.isEmpty()) detail[0] = detail[0].toLower();
+    return QStringLiteral("XML составлен неправильно: %1").arg(detail);
 }
 
 class Reader {
@@ -43,7 +43,7 @@ public:
         }
         YearRows year;
         year.line = line();
-        year.year = number(u"calendar", QLatin1String("year"), QStringLiteral("год"));
+        year.year = number(u"calendar", QLatin1String("year"), QStringLiteral("год"), 18);
         bool days = false;
         while (xml_.readNextStartElement()) {
             if (xml_.name() == QLatin1String("days")) {
@@ -86,22 +86,24 @@ private:
         row.month = match.capturedView(1).toInt();
         row.day = match.capturedView(2).toInt();
         // The core refuses a type other than 1..3 with the day named.
-        row.type = static_cast<DayType>(number(u"day", QLatin1String("t"), QStringLiteral("тип дня")));
+        row.type = static_cast<DayType>(
+            static_cast<int>(number(u"day", QLatin1String("t"), QStringLiteral("тип дня"), 9)));
         row.holiday = !xml_.attributes().value(QLatin1String("h")).isEmpty();
         return row;
     }
 
-    // An attribute that must be a whole number; its range is the core's check.
-    int number(QStringView element, QLatin1String attribute, const QString& what) {
+    // An attribute that must be a whole number of at most `digits` digits;
+    // its range is the core's check.
+    qint64 number(QStringView element, QLatin1String attribute, const QString& what, int digits) {
         const QStringView text = xml_.attributes().value(attribute);
         if (text.isNull()) {
             fail(QStringLiteral("у элемента %1 нет атрибута %2").arg(tag(element), attribute));
         }
-        static const QRegularExpression whole(QStringLiteral("^[+-]?\\d{1,9}$"));
+        const QRegularExpression whole(QStringLiteral("^[+-]?\\d{1,%1}$").arg(digits));
         if (!whole.match(text).hasMatch()) {
             fail(QStringLiteral("%1 «%2» не целое число").arg(what, text));
         }
-        return text.toInt();
+        return text.toLongLong();
     }
 
     // Lines past the range of int are no calendar's: the size is capped.

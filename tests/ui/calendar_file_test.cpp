@@ -153,21 +153,23 @@ void CalendarFileTest::refusesBrokenFiles_data() {
     QTest::newRow("cut off") << head + "<day d=\"01.01\" t=\"1\"/>\n"
                              << "Файл «x.xml», строка 4: файл обрывается, не закрыв все элементы.";
     QTest::newRow("not XML at all") << QByteArray("year;day;type\n2030;01.01;1\n")
-                                    << "Файл «x.xml», строка 1: это не правильно составленный XML (";
+                                    << "Файл «x.xml», строка 1: XML составлен неправильно: ";
     QTest::newRow("elements crossed") << head + "</calendar>\n"
-                                      << "Файл «x.xml», строка 3: это не правильно составленный XML (";
+                                      << "Файл «x.xml», строка 3: XML составлен неправильно: ";
     QTest::newRow("attribute without quotes") << head + "<day d=01.01 t=\"1\"/>\n</days></calendar>"
-                                              << "Файл «x.xml», строка 3: это не правильно составленный XML (";
+                                              << "Файл «x.xml», строка 3: XML составлен неправильно: ";
     QTest::newRow("more after the calendar") << QByteArray("<calendar year=\"2030\"><days/></calendar>\n<calendar/>")
-                                             << "Файл «x.xml», строка 2: это не правильно составленный XML (";
+                                             << "Файл «x.xml», строка 2: XML составлен неправильно: ";
     QTest::newRow("another root") << QByteArray("<?xml version=\"1.0\"?>\n<holidays year=\"2030\"/>")
                                   << "Файл «x.xml», строка 2: ожидается элемент <calendar>, а не <holidays>.";
     QTest::newRow("no year") << QByteArray("<calendar>\n<days/></calendar>")
                              << "Файл «x.xml», строка 1: у элемента <calendar> нет атрибута year.";
     QTest::newRow("year not a number") << QByteArray("<calendar year=\"2O30\"><days/></calendar>")
                                        << "Файл «x.xml», строка 1: год «2O30» не целое число.";
-    QTest::newRow("year too long") << QByteArray("<calendar year=\"20300000000\"><days/></calendar>")
-                                   << "Файл «x.xml», строка 1: год «20300000000» не целое число.";
+    QTest::newRow("year beyond any number") << QByteArray("<calendar year=\"2030000000000000000\"><days/></calendar>")
+                                            << "Файл «x.xml», строка 1: год «2030000000000000000» не целое число.";
+    QTest::newRow("type beyond any number") << head + "<day d=\"01.01\" t=\"1000000000\"/>\n</days></calendar>"
+                                            << "Файл «x.xml», строка 3: тип дня «1000000000» не целое число.";
     QTest::newRow("no list of days") << QByteArray("<calendar year=\"2030\">\n<holidays/>\n</calendar>")
                                      << "Файл «x.xml», строка 1: в элементе <calendar> нет списка дней <days>.";
     QTest::newRow("day without a date") << head + "<day t=\"1\"/>\n</days></calendar>"
@@ -185,8 +187,12 @@ void CalendarFileTest::refusesBrokenFiles() {
     QFETCH(QString, message);
     const std::optional<QString> failure = failureOf([&] { readCalendarXml(xml, QStringLiteral("x.xml")); });
     QVERIFY(failure.has_value());
-    if (message.endsWith(QLatin1Char('('))) {
-        QVERIFY2(failure->startsWith(message) && failure->endsWith(QStringLiteral(").")), qPrintable(*failure));
+    if (message.endsWith(QStringLiteral(": "))) {
+        // The toolkit's words follow as a clause: lower case, one full stop.
+        const QString detail = failure->mid(message.size());
+        QVERIFY2(failure->startsWith(message) && detail.size() > 1 && detail.front().isLower() &&
+                     detail.endsWith(QLatin1Char('.')) && !detail.endsWith(QStringLiteral("..")),
+                 qPrintable(*failure));
     } else {
         QCOMPARE(*failure, message);
     }
@@ -266,7 +272,7 @@ void CalendarFileTest::addRefusedChangesNothing_data() {
     QTest::addColumn<QString>("message");  // its start
 
     QTest::newRow("not well-formed") << "2031.xml" << calendarXml(2031, "<day d=\"01.01\" t=\"1\">\n")
-                                     << "Файл «2031.xml», строка 5: это не правильно составленный XML (";
+                                     << "Файл «2031.xml», строка 5: XML составлен неправильно: ";
     QTest::newRow("a day twice, the core's check") << "2031.xml"
                                                    << calendarXml(2031, "<day d=\"01.01\" t=\"1\"/>\n<day d=\"01.01\" t=\"1\"/>\n")
                                                    << "Файл «2031.xml», строка ";

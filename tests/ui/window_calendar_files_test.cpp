@@ -221,7 +221,7 @@ void WindowCalendarFilesTest::brokenFileAddedIsRefusedWithItsMessage_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");  // its start
     QTest::newRow("not well-formed") << "2031.xml" << kBroken
-                                     << "Файл «2031.xml», строка 4: это не правильно составленный XML (";
+                                     << "Файл «2031.xml», строка 4: XML составлен неправильно: ";
     QTest::newRow("a day that does not exist") << "2031.xml"
                                                << QByteArray("<calendar year=\"2031\">\n<days>\n<day d=\"02.29\" t=\"1\"/>\n</days>\n</calendar>")
                                                << "Файл «2031.xml», строка 3: ";
