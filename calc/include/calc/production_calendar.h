@@ -77,6 +77,11 @@ struct DayRow {
     DayType type = DayType::DayOff;   // a value outside 1..3 is refused by the validator
     bool holiday = false;             // a day off that is a holiday (the row names one), not a transfer
     int line = 0;                     // the source line, for messages; 0 when there is none
+    // The day whose day off this one takes (xmlcalendar's f="MM.DD"), 0 and
+    // 0 for none. A Saturday or Sunday named so and not listed itself is a
+    // worked day: published files leave such Saturdays out (27.04.2024).
+    int fromMonth = 0;
+    int fromDay = 0;
 };
 
 // One year of a calendar read from somewhere: every day that differs from a
