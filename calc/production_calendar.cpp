@@ -363,10 +363,11 @@ std::int64_t countThrough(std::int64_t day) noexcept {
     return yearStart(year) + withinYear(year, day).working;
 }
 
-// Shortened days in [kFirstDay, day]. Precondition: isCovered(day).
-std::int64_t shortenedThrough(std::int64_t day) noexcept {
+// Working and shortened days in [kFirstDay, day]. Precondition: isCovered(day).
+Counts countsThrough(std::int64_t day) noexcept {
     const std::int64_t year = calendar::dateOf(day).year;
-    return shortenedStart(year) + withinYear(year, day).shortened;
+    const Counts within = withinYear(year, day);
+    return {yearStart(year) + within.working, shortenedStart(year) + within.shortened};
 }
 
 // The working day with countThrough(day) == n. Precondition: n in [1, kWorkingDays].
@@ -458,7 +459,9 @@ bool isShortened(std::int64_t day) noexcept {
 }
 
 std::int64_t workingHoursBetween(std::int64_t earlier, std::int64_t later) noexcept {
-    return 8 * workingDaysBetween(earlier, later) - (shortenedThrough(later) - shortenedThrough(earlier));
+    const Counts a = countsThrough(earlier);
+    const Counts b = countsThrough(later);
+    return 8 * (b.working - a.working) - (b.shortened - a.shortened);
 }
 
 namespace detail {

@@ -7,6 +7,9 @@
 #include "calc/calendar.h"
 #include "calc/production_calendar.h"
 #include "test_support/expect_failure.h"
+#include "test_support/fixed_clock.h"
+#include "test_support/settings.h"
+#include "test_support/string_form.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -336,6 +339,26 @@ TEST(CalendarRows, TheDescriptionSaysWhatTheCountRestsOn) {
          "-4 года -6 месяцев; -234 недели -5 дней; -1117 рабочих дней, -8 919 ч (по файлу 2026.xml, 2031.xml)"},
     };
     for (const Case& t : cases) EXPECT_EQ(writeDifference(t.first, t.second, c), t.words) << t.name;
+}
+
+// The commands count by the calendar they are given: a file that makes
+// 5 January 2029 a working day moves a shift and the description.
+TEST(CalendarRows, TheCommandsCountByTheCalendarGiven) {
+    YearRows y = year(2029, 1, {});
+    for (int d = 1; d <= 8; ++d) {
+        if (d != 5) y.days.push_back(row(1, d, DayType::DayOff, 0, true));
+    }
+    const Calendar c = Calendar().withYears("2029.xml", {y});
+    Increment oneDay;
+    oneDay.workingDays = 1;
+    const auto start = static_cast<double>(day(2028, 12, 29));  // a Friday
+    EXPECT_EQ(addIncrement(start, oneDay, c), static_cast<double>(day(2029, 1, 5)));
+    EXPECT_EQ(addIncrement(start, oneDay), static_cast<double>(day(2029, 1, 9)));
+
+    test::StringForm form("06.01.2029", "29.12.2028", "29.12.2028", "1 рд");
+    calculate(form, test::russianSettings(), test::FixedClock(2028, 12, 14), c);
+    EXPECT_EQ(form.description(Result::Difference), "8 дней; 1 неделя 1 день; 1 рабочий день, 8 ч (по файлу 2029.xml)");
+    EXPECT_EQ(form.result(Result::ShiftedDate), "= 05.01.2029");
 }
 
 }  // namespace

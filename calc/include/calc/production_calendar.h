@@ -2,8 +2,14 @@
 // and Sundays are off, and so are the non-working holidays the Labour Code
 // fixes; for each year whose government decree on transfers exists, the
 // decree's transfers of days off and of working days apply too. Years after
-// the last decree follow the Labour Code's own rule alone and are
-// provisional. Years before the first covered one are not known.
+// the last decree follow the Labour Code's own rule alone (article 112, with
+// a guess where the two January days off go) and are provisional. Years
+// before the first covered one are not known. The working day before a
+// holiday is an hour shorter (article 95): the decree years' shortened days
+// as published, the rule's for the others.
+//
+// The free functions answer for the built-in calendar; Calendar is the same
+// calendar as a value, with years read from files in place of built-in ones.
 //
 // Days are whole day numbers (day 0 = 30.12.1899, as calendar.h counts).
 // No I/O, no global state; the data is a constant table.
