@@ -116,6 +116,9 @@ void WindowCalendarFilesTest::withDialog(const std::function<void(TCalendarDialo
     QVERIFY(triggerContextMenuItem(form_->MaskEdit2, QStringLiteral("Производственный календарь…")));
     QVERIFY(ran);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+    // The window has the keyboard again, as after a click on its frame.
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
 
 QString WindowCalendarFilesTest::juneDescription() {
@@ -259,19 +262,20 @@ void WindowCalendarFilesTest::brokenFileAtTheStartIsNotedAndTheStartGoesOn() {
     const QDir folder(CalendarFolder::standardPath());
     writeFile(folder.filePath(QStringLiteral("2030.xml")), kJune2030);
     writeFile(folder.filePath(QStringLiteral("2031.xml")), kBroken);
-    MessageBoxAnswerer boxes;
-    form_ = std::make_unique<TForm1>(clock_, settings_.source());
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-
     QMessageBox* note = nullptr;
-    QTRY_VERIFY((note = form_->findChild<QMessageBox*>(QStringLiteral("RefusedCalendarsNote"))) != nullptr &&
-                note->isVisible());
+    {
+        MessageBoxAnswerer boxes;  // only while the window starts: it would answer the dialog too
+        form_ = std::make_unique<TForm1>(clock_, settings_.source());
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QTRY_VERIFY((note = form_->findChild<QMessageBox*>(QStringLiteral("RefusedCalendarsNote"))) != nullptr &&
+                    note->isVisible());
+        QVERIFY(boxes.shown().isEmpty() && boxes.unexpected().isEmpty());
+    }
     QVERIFY(!note->isModal());
     QVERIFY2(note->informativeText().startsWith(QStringLiteral("Файл «2031.xml», строка 4: ")),
              qPrintable(note->informativeText()));
     QCOMPARE(note->icon(), QMessageBox::Warning);
-    QVERIFY(boxes.shown().isEmpty() && boxes.unexpected().isEmpty());
     QCOMPARE(form_->MaskEdit1->fieldText(), kToday);
     QCOMPARE(juneDescription(), QStringLiteral("1 месяц; 4 недели 2 дня; 18 рабочих дней, 143 ч (по файлу 2030.xml)"));
     note->close();
