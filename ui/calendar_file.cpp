@@ -75,21 +75,32 @@ private:
 
     DayRow readDay() {
         DayRow row;
-        row.line = static_cast<int>(line());
+        row.line = line();
         const QStringView date = xml_.attributes().value(QLatin1String("d"));
-        static const QRegularExpression monthDay(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})$"));
-        const QRegularExpressionMatch match = monthDay.match(date);
         if (date.isNull()) fail(QStringLiteral("у дня нет даты (атрибута d)"));
-        if (!match.hasMatch()) {
+        if (!monthDay(date, row.month, row.day)) {
             fail(QStringLiteral("дата дня «%1» не в виде ММ.ДД").arg(date));
         }
-        row.month = match.capturedView(1).toInt();
-        row.day = match.capturedView(2).toInt();
         // The core refuses a type other than 1..3 with the day named.
         row.type = static_cast<DayType>(
             static_cast<int>(number(u"day", QLatin1String("t"), QStringLiteral("тип дня"), 9)));
         row.holiday = !xml_.attributes().value(QLatin1String("h")).isEmpty();
+        // The day whose day off this one takes; whether it exists is the core's check.
+        const QStringView from = xml_.attributes().value(QLatin1String("f"));
+        if (!from.isEmpty() && !monthDay(from, row.fromMonth, row.fromDay)) {
+            fail(QStringLiteral("день переноса «%1» не в виде ММ.ДД").arg(from));
+        }
         return row;
+    }
+
+    // "MM.DD", one or two digits each, into month and day.
+    static bool monthDay(QStringView text, int& month, int& day) {
+        static const QRegularExpression form(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})$"));
+        const QRegularExpressionMatch match = form.match(text);
+        if (!match.hasMatch()) return false;
+        month = match.capturedView(1).toInt();
+        day = match.capturedView(2).toInt();
+        return true;
     }
 
     // An attribute that must be a whole number of at most `digits` digits;

@@ -5,16 +5,17 @@
 //     <holidays><holiday id="1" title="Новогодние каникулы"/>…</holidays>
 //     <days>
 //       <day d="01.01" t="1" h="1"/>     a day off, holiday 1 of the list
+//       <day d="05.02" t="1" f="01.04"/> the day off of Saturday 4 January
 //       <day d="03.07" t="2"/>           a shortened working day
 //       <day d="11.01" t="3"/>           a Saturday made a working day
 //     </days>
 //   </calendar>
 //
 // `d` is month.day, `t` the day's type (1 a day off, 2 a shortened working
-// day, 3 a working day), `h` present on a holiday. Every day not listed
-// follows a plain Monday-to-Friday week. Other attributes (`f`, the day a
-// day off moved from), the holidays' titles and unknown elements are read
-// past: the core has no place for them.
+// day, 3 a working day), `h` present on a holiday, `f` (month.day) the day
+// whose day off this one takes. Every day not listed follows a plain
+// Monday-to-Friday week. Other attributes, the holidays' titles and unknown
+// elements are read past: the core has no place for them.
 //
 // This reader checks only the form: well-formed XML, the root, and the
 // attributes written as numbers. Whether the dates exist, repeat, or lie in

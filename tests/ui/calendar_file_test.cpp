@@ -21,16 +21,17 @@ using calc::production::Basis;
 using calc::production::Calendar;
 using calc::production::YearRows;
 
-// The rows as one line to compare: "06.12 t1 h @3, 06.11 t2 @4".
+// The rows as one line to compare: "06.12 t1 h @3, 01.10 t1 f01.01 @4".
 QString rowsText(const YearRows& year) {
+    const auto monthDay = [](int month, int day) {
+        return QStringLiteral("%1.%2").arg(month, 2, 10, QLatin1Char('0')).arg(day, 2, 10, QLatin1Char('0'));
+    };
     QStringList rows;
     for (const calc::production::DayRow& row : year.days) {
-        rows.append(QStringLiteral("%1.%2 t%3%4 @%5")
-                        .arg(row.month, 2, 10, QLatin1Char('0'))
-                        .arg(row.day, 2, 10, QLatin1Char('0'))
-                        .arg(static_cast<int>(row.type))
-                        .arg(row.holiday ? QStringLiteral(" h") : QString())
-                        .arg(row.line));
+        QString text = monthDay(row.month, row.day) + QStringLiteral(" t%1").arg(static_cast<int>(row.type));
+        if (row.holiday) text += QStringLiteral(" h");
+        if (row.fromMonth != 0 || row.fromDay != 0) text += QStringLiteral(" f") + monthDay(row.fromMonth, row.fromDay);
+        rows.append(text + QStringLiteral(" @%1").arg(row.line));
     }
     return QStringLiteral("%1 @%2: %3").arg(year.year).arg(year.line).arg(rows.join(QStringLiteral(", ")));
 }
@@ -113,10 +114,10 @@ void CalendarFileTest::readsWellFormedFiles_data() {
                       "    <day d=\"11.04\" t=\"3\"/>\n"
                       "  </days>\n"
                       "</calendar>\n")
-        << "2028 @2: 01.01 t1 h @7, 01.10 t1 @8, 02.22 t2 @9, 11.04 t3 @10";
+        << "2028 @2: 01.01 t1 h @7, 01.10 t1 f01.01 @8, 02.22 t2 @9, 11.04 t3 @10";
     QTest::newRow("one line, no holidays list, one-digit dates")
-        << QByteArray("<calendar year='2030'><days><day d='6.1' t='3'/><day d='6.12' t='1' h='2'/></days></calendar>")
-        << "2030 @1: 06.01 t3 @1, 06.12 t1 h @1";
+        << QByteArray("<calendar year='2030'><days><day d='6.1' t='3' f='1.5'/><day d='6.12' t='1' h='2' f=''/></days></calendar>")
+        << "2030 @1: 06.01 t3 f01.05 @1, 06.12 t1 h @1";
     QTest::newRow("Windows line ends, comments, unknown elements read past")
         << QByteArray("<!-- made by hand -->\r\n<calendar year=\"2030\">\r\n<source>decree</source>\r\n"
                       "<days>\r\n<note/>\r\n<day d=\"06.13\" t=\"1\" h=\"\">text</day>\r\n</days>\r\n"
@@ -180,6 +181,8 @@ void CalendarFileTest::refusesBrokenFiles_data() {
                                         << "Файл «x.xml», строка 5: у элемента <day> нет атрибута t.";
     QTest::newRow("type a word") << head + "<day d=\"01.01\" t=\"off\"/>\n</days></calendar>"
                                  << "Файл «x.xml», строка 3: тип дня «off» не целое число.";
+    QTest::newRow("transfer's day not month.day") << head + "<day d=\"05.02\" t=\"1\" f=\"4 января\"/>\n</days></calendar>"
+                                                  << "Файл «x.xml», строка 3: день переноса «4 января» не в виде ММ.ДД.";
 }
 
 void CalendarFileTest::refusesBrokenFiles() {
