@@ -21,8 +21,7 @@ using calc::production::Basis;
 
 // Years in a row, one number for one year: «2013–2026», «2028».
 QString yearsText(std::int64_t first, std::int64_t last) {
-    return first == last ? QString::number(first)
-                         : QStringLiteral("%1–%2").arg(first).arg(last);
+    return first == last ? QString::number(first) : QStringLiteral("%1–%2").arg(first).arg(last);
 }
 
 QString basisText(Basis basis, const std::string& source) {
@@ -35,9 +34,9 @@ QString basisText(Basis basis, const std::string& source) {
 }
 
 QString chooseWithFileDialog(QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Добавить производственный календарь"),
-                                        QDir::homePath(),
-                                        QStringLiteral("Производственный календарь (*.xml)"));
+    return QFileDialog::getOpenFileName(
+        parent, QStringLiteral("Добавить производственный календарь"), QDir::homePath(),
+        QStringLiteral("Производственный календарь (*.xml)"));
 }
 
 }  // namespace
@@ -161,8 +160,9 @@ void TCalendarDialog::showFolder() {
     }
     QStringList messages;
     for (const CalendarFolder::Refusal& refusal : folder_.refused()) {
-        QTreeWidgetItem* item = addRow(QStringLiteral("—"),
-                                       QStringLiteral("файл %1 не принят").arg(refusal.file), refusal.file);
+        QTreeWidgetItem* item =
+            addRow(QStringLiteral("—"), QStringLiteral("файл %1 не принят").arg(refusal.file),
+                   refusal.file);
         item->setToolTip(1, refusal.message);
         messages.append(refusal.message);
     }

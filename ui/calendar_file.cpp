@@ -59,7 +59,8 @@ public:
         if (xml_.hasError()) failXml();
         if (!days) {
             refuse(name_, year.line,
-                   QStringLiteral("в элементе %1 нет списка дней %2").arg(tag(u"calendar"), tag(u"days")));
+                   QStringLiteral("в элементе %1 нет списка дней %2")
+                       .arg(tag(u"calendar"), tag(u"days")));
         }
         return {std::move(year)};
     }

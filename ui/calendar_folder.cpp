@@ -45,8 +45,9 @@ bool CalendarFolder::isPlainFileName(const QString& name) {
         QStringLiteral("^[\\p{L}\\p{N}_()+,-][\\p{L}\\p{N}_()+,. -]{0,99}\\.xml$"),
         QRegularExpression::CaseInsensitiveOption);
     // Windows takes these names, whatever follows a dot, for devices.
-    static const QRegularExpression device(QStringLiteral("^(con|prn|aux|nul|com\\d|lpt\\d)(\\.|$)"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression device(
+        QStringLiteral("^(con|prn|aux|nul|com\\d|lpt\\d)(\\.|$)"),
+        QRegularExpression::CaseInsensitiveOption);
     return plain.match(name).hasMatch() && !device.match(name).hasMatch();
 }
 
@@ -57,8 +58,7 @@ void CalendarFolder::load() {
     files_.clear();
     refused_.clear();
     const QDir folder(path_);
-    const QStringList names =
-        folder.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    const QStringList names = folder.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
     for (const QString& name : names) {
         try {
             calendar_ = withFile(calendar_, name, calendarFileBytes(folder.filePath(name), name));
@@ -96,7 +96,9 @@ QString CalendarFolder::add(const QString& source) {
     const QByteArray bytes = calendarFileBytes(source, name);
     Calendar calendar = withFile(calendar_, name, bytes);
     if (!QDir().mkpath(path_)) {
-        refuse(name, 0, QStringLiteral("не удаётся создать папку «%1»").arg(QDir::toNativeSeparators(path_)));
+        refuse(
+            name, 0,
+            QStringLiteral("не удаётся создать папку «%1»").arg(QDir::toNativeSeparators(path_)));
     }
     QSaveFile copy(QDir(path_).filePath(name));
     if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.commit()) {
@@ -115,9 +117,10 @@ QString CalendarFolder::add(const QString& source) {
 
 void CalendarFolder::remove(const QString& name) {
     // Only a name the folder's listing gave: nothing else is deleted.
-    const bool listed = files_.contains(name) ||
-                        std::any_of(refused_.begin(), refused_.end(),
-                                    [&name](const Refusal& refusal) { return refusal.file == name; });
+    const bool listed = files_.contains(name) || std::any_of(refused_.begin(), refused_.end(),
+                                                             [&name](const Refusal& refusal) {
+                                                                 return refusal.file == name;
+                                                             });
     if (!listed) refuse(name, 0, QStringLiteral("такого файла в папке нет"));
     QFile file(QDir(path_).filePath(name));
     if (file.exists() && !file.remove()) {

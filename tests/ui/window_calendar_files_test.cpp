@@ -47,7 +47,8 @@ const QByteArray kJune2030 =
     "</days>\n"
     "</calendar>\n";
 // Not well-formed: the list of days is never closed.
-const QByteArray kBroken = "<calendar year=\"2031\">\n<days>\n<day d=\"01.01\" t=\"1\">\n</days>\n</calendar>\n";
+const QByteArray kBroken =
+    "<calendar year=\"2031\">\n<days>\n<day d=\"01.01\" t=\"1\">\n</days>\n</calendar>\n";
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
@@ -61,7 +62,8 @@ QStringList rowsOf(const TCalendarDialog& dialog) {
     const auto* years = dialog.findChild<QTreeWidget*>(QStringLiteral("CalendarYears"));
     QStringList rows;
     for (int row = 0; years != nullptr && row < years->topLevelItemCount(); ++row) {
-        rows.append(years->topLevelItem(row)->text(0) + QStringLiteral(" | ") + years->topLevelItem(row)->text(1));
+        rows.append(years->topLevelItem(row)->text(0) + QStringLiteral(" | ") +
+                    years->topLevelItem(row)->text(1));
     }
     return rows;
 }
@@ -113,7 +115,8 @@ void WindowCalendarFilesTest::withDialog(const std::function<void(TCalendarDialo
         dialog->reject();
     });
     poll.start(10);
-    QVERIFY(triggerContextMenuItem(form_->MaskEdit2, QStringLiteral("Производственный календарь…")));
+    QVERIFY(
+        triggerContextMenuItem(form_->MaskEdit2, QStringLiteral("Производственный календарь…")));
     QVERIFY(ran);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     // The window has the keyboard again, as after a click on its frame.
@@ -145,7 +148,8 @@ void WindowCalendarFilesTest::menuItemOpensTheDialog() {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Производственный календарь"));
         QCOMPARE(rowsOf(dialog),
                  (QStringList{QStringLiteral("2013–%1 | постановления Правительства").arg(last),
-                              QStringLiteral("%1–9999 | правило Трудового кодекса — предварительно").arg(last + 1)}));
+                              QStringLiteral("%1–9999 | правило Трудового кодекса — предварительно")
+                                  .arg(last + 1)}));
         QVERIFY(!button(dialog, "RemoveCalendarFile")->isEnabled());
         QVERIFY(button(dialog, "AddCalendarFile")->isEnabled());
         QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("RefusedCalendarFiles"))->isVisible());
@@ -156,10 +160,12 @@ void WindowCalendarFilesTest::menuItemOpensTheDialog() {
     for (TMaskEdit* field : {form_->MaskEdit1, form_->MaskEdit3}) {
         QMenu* menu = openContextMenu(field);
         QVERIFY(menu != nullptr);
-        QCOMPARE(actionWords(menu->actions().constLast()), QStringLiteral("Производственный календарь…"));
+        QCOMPARE(actionWords(menu->actions().constLast()),
+                 QStringLiteral("Производственный календарь…"));
         menu->close();
     }
-    QVERIFY(!triggerContextMenuItem(form_->MaskEdit4, QStringLiteral("Производственный календарь…")));
+    QVERIFY(
+        !triggerContextMenuItem(form_->MaskEdit4, QStringLiteral("Производственный календарь…")));
 }
 
 // A file added through the dialog's button is copied into the folder and
@@ -185,27 +191,34 @@ void WindowCalendarFilesTest::addedFileCountsInDescriptionAndCalendar() {
         QTest::mouseClick(button(dialog, "AddCalendarFile"), Qt::LeftButton);
         QStringList rows = {QStringLiteral("2013–%1 | постановления Правительства").arg(last)};
         if (last + 1 < 2030) {
-            rows.append(QStringLiteral("%1–2029 | правило Трудового кодекса — предварительно").arg(last + 1));
+            rows.append(QStringLiteral("%1–2029 | правило Трудового кодекса — предварительно")
+                            .arg(last + 1));
         }
-        rows += QStringList{"2030 | файл 2030.xml", "2031–9999 | правило Трудового кодекса — предварительно"};
+        rows += QStringList{"2030 | файл 2030.xml",
+                            "2031–9999 | правило Трудового кодекса — предварительно"};
         QCOMPARE(rowsOf(dialog), rows);
         QVERIFY(button(dialog, "RemoveCalendarFile")->isEnabled());  // the new file's row selected
     });
-    QVERIFY(QFile::exists(QDir(CalendarFolder::standardPath()).filePath(QStringLiteral("2030.xml"))));
+    QVERIFY(
+        QFile::exists(QDir(CalendarFolder::standardPath()).filePath(QStringLiteral("2030.xml"))));
 
     // June 2030 by the file: 20 weekdays, the 12th and 13th off, the 11th
     // an hour shorter.
-    QCOMPARE(juneDescription(), QStringLiteral("1 месяц; 4 недели 2 дня; 18 рабочих дней, 143 ч (по файлу 2030.xml)"));
+    QCOMPARE(juneDescription(),
+             QStringLiteral("1 месяц; 4 недели 2 дня; 18 рабочих дней, 143 ч (по файлу 2030.xml)"));
     calendar = juneCalendar();
     QVERIFY(calendar != nullptr);
     const QTextCharFormat thirteenth = calendar->dateTextFormat(QDate(2030, 6, 13));
     QCOMPARE(thirteenth.foreground().color(), QColor(Qt::red));
-    QVERIFY2(thirteenth.toolTip().endsWith(QStringLiteral(" (по файлу 2030.xml)")), qPrintable(thirteenth.toolTip()));
+    QVERIFY2(thirteenth.toolTip().endsWith(QStringLiteral(" (по файлу 2030.xml)")),
+             qPrintable(thirteenth.toolTip()));
     QCOMPARE(calendar->dateTextFormat(QDate(2030, 6, 11)).toolTip(),
              QStringLiteral("сокращённый рабочий день (по файлу 2030.xml)"));
-    QCOMPARE(calendar->dateWords(QDate(2030, 6, 11)),
-             QStringLiteral("вторник, 11 июня 2030 г., сокращённый рабочий день (по файлу 2030.xml)"));
-    QCOMPARE(calendar->dateTextFormat(QDate(2030, 6, 10)).toolTip(), QStringLiteral("рабочий день (по файлу 2030.xml)"));
+    QCOMPARE(
+        calendar->dateWords(QDate(2030, 6, 11)),
+        QStringLiteral("вторник, 11 июня 2030 г., сокращённый рабочий день (по файлу 2030.xml)"));
+    QCOMPARE(calendar->dateTextFormat(QDate(2030, 6, 10)).toolTip(),
+             QStringLiteral("рабочий день (по файлу 2030.xml)"));
 
     withDialog([&](TCalendarDialog& dialog) {
         selectRow(dialog, QStringLiteral("файл 2030.xml"));
@@ -213,7 +226,8 @@ void WindowCalendarFilesTest::addedFileCountsInDescriptionAndCalendar() {
         QVERIFY(!rowsOf(dialog).contains(QStringLiteral("2030 | файл 2030.xml")));
         QVERIFY(!button(dialog, "RemoveCalendarFile")->isEnabled());
     });
-    QVERIFY(!QFile::exists(QDir(CalendarFolder::standardPath()).filePath(QStringLiteral("2030.xml"))));
+    QVERIFY(
+        !QFile::exists(QDir(CalendarFolder::standardPath()).filePath(QStringLiteral("2030.xml"))));
     QVERIFY(QFile::exists(source));
     QCOMPARE(juneDescription(), before);
     QCOMPARE(juneCalendar()->dateTextFormat(QDate(2030, 6, 13)).foreground().color(), normal);
@@ -223,12 +237,15 @@ void WindowCalendarFilesTest::brokenFileAddedIsRefusedWithItsMessage_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");  // its start
-    QTest::newRow("not well-formed") << "2031.xml" << kBroken
-                                     << "Файл «2031.xml», строка 4: XML составлен неправильно: ";
-    QTest::newRow("a day that does not exist") << "2031.xml"
-                                               << QByteArray("<calendar year=\"2031\">\n<days>\n<day d=\"02.29\" t=\"1\"/>\n</days>\n</calendar>")
-                                               << "Файл «2031.xml», строка 3: ";
-    QTest::newRow("a name not plain") << "2031 [1].xml" << kJune2030 << "Файл «2031 [1].xml»: такое имя не годится";
+    QTest::newRow("not well-formed")
+        << "2031.xml" << kBroken << "Файл «2031.xml», строка 4: XML составлен неправильно: ";
+    QTest::newRow("a day that does not exist")
+        << "2031.xml"
+        << QByteArray(
+               "<calendar year=\"2031\">\n<days>\n<day d=\"02.29\" t=\"1\"/>\n</days>\n</calendar>")
+        << "Файл «2031.xml», строка 3: ";
+    QTest::newRow("a name not plain")
+        << "2031 [1].xml" << kJune2030 << "Файл «2031 [1].xml»: такое имя не годится";
 }
 
 // A refused file: the program's message box with the file, the line and
@@ -245,7 +262,8 @@ void WindowCalendarFilesTest::brokenFileAddedIsRefusedWithItsMessage() {
         MessageBoxAnswerer boxes;  // made now: it would answer the dialog too
         QTest::mouseClick(button(dialog, "AddCalendarFile"), Qt::LeftButton);
         QCOMPARE(boxes.shown().size(), 1);
-        QVERIFY2(boxes.shown().front().text.startsWith(message), qPrintable(boxes.shown().front().text));
+        QVERIFY2(boxes.shown().front().text.startsWith(message),
+                 qPrintable(boxes.shown().front().text));
         QCOMPARE(boxes.shown().front().icon, QMessageBox::Critical);
         QCOMPARE(rowsOf(dialog), rows);
         QVERIFY(dialog.isVisible());
@@ -268,7 +286,8 @@ void WindowCalendarFilesTest::brokenFileAtTheStartIsNotedAndTheStartGoesOn() {
         form_ = std::make_unique<TForm1>(clock_, settings_.source());
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        QTRY_VERIFY((note = form_->findChild<QMessageBox*>(QStringLiteral("RefusedCalendarsNote"))) != nullptr &&
+        QTRY_VERIFY((note = form_->findChild<QMessageBox*>(
+                         QStringLiteral("RefusedCalendarsNote"))) != nullptr &&
                     note->isVisible());
         QVERIFY(boxes.shown().isEmpty() && boxes.unexpected().isEmpty());
     }
@@ -277,7 +296,8 @@ void WindowCalendarFilesTest::brokenFileAtTheStartIsNotedAndTheStartGoesOn() {
              qPrintable(note->informativeText()));
     QCOMPARE(note->icon(), QMessageBox::Warning);
     QCOMPARE(form_->MaskEdit1->fieldText(), kToday);
-    QCOMPARE(juneDescription(), QStringLiteral("1 месяц; 4 недели 2 дня; 18 рабочих дней, 143 ч (по файлу 2030.xml)"));
+    QCOMPARE(juneDescription(),
+             QStringLiteral("1 месяц; 4 недели 2 дня; 18 рабочих дней, 143 ч (по файлу 2030.xml)"));
     note->close();
 
     withDialog([&](TCalendarDialog& dialog) {
