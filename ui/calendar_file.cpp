@@ -3,6 +3,7 @@
 #include "calc/calc.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -140,6 +141,8 @@ std::vector<YearRows> readCalendarXml(QByteArrayView xml, const QString& name) {
 }
 
 QByteArray calendarFileBytes(const QString& path, const QString& name) {
+    // Nothing but a plain file: a folder, a device or a pipe is not read.
+    if (!QFileInfo(path).isFile()) refuse(name, 0, QStringLiteral("это не обычный файл"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         refuse(name, 0, QStringLiteral("его не удаётся прочитать (%1)").arg(file.errorString()));

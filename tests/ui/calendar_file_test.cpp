@@ -396,6 +396,11 @@ void CalendarFileTest::addCopiesAndRemoveDeletes() {
     QVERIFY(!QFile::exists(QDir(path).filePath("2030.xml")));
     QVERIFY(calendars.files().isEmpty());
     QCOMPARE(calendars.calendar().basisOf(2030), Basis::Rule);
+    // A folder of a calendar's name is no file.
+    QVERIFY(QDir(elsewhere.path()).mkdir(QStringLiteral("2031.xml")));
+    const std::optional<QString> folderAdded =
+        failureOf([&] { calendars.add(elsewhere.filePath(QStringLiteral("2031.xml"))); });
+    QCOMPARE(folderAdded.value_or(QString()), QStringLiteral("Файл «2031.xml»: это не обычный файл."));
     // Only what the listing gave is deleted.
     writeFile(elsewhere.filePath("keep.xml"), first);
     const std::optional<QString> failure = failureOf([&] {
