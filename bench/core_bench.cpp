@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -212,6 +213,73 @@ void shiftWorkingDaysOurs(benchmark::State& state) {
     }
 }
 
+// The same with years from files in the calendar: one in every ten years
+// of 2013..9999 (799 of them, each with a holiday's rows and a worked
+// Saturday), so the counts look up both the file years' running sums and
+// the built-in years between them.
+const calc::production::Calendar& fileCalendar() {
+    static const calc::production::Calendar calendar = [] {
+        using namespace calc::production;
+        std::vector<YearRows> years;
+        for (std::int64_t year = 2013; year <= 9999; year += 10) {
+            YearRows rows;
+            rows.year = year;
+            for (int day = 1; day <= 8; ++day) rows.days.push_back({1, day, DayType::DayOff, true, 0});
+            rows.days.push_back({5, 1, DayType::DayOff, true, 0});
+            rows.days.push_back({4, 30, DayType::Shortened, false, 0});
+            for (int day = 1; day <= 7; ++day) {  // the first Saturday of June worked
+                if (calc::calendar::weekday(calc::calendar::dayNumber({year, 6, day})) == 5) {
+                    rows.days.push_back({6, day, DayType::Working, false, 0});
+                }
+            }
+            years.push_back(std::move(rows));
+        }
+        return Calendar().withYears("bench.xml", years);
+    }();
+    return calendar;
+}
+
+void workingDaysWidestFileYears(benchmark::State& state) {
+    const calc::production::Calendar& calendar = fileCalendar();
+    std::int64_t from = kFirstCovered, to = kLastCovered;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(from);
+        benchmark::DoNotOptimize(to);
+        benchmark::DoNotOptimize(calendar.workingDaysBetween(from, to));
+    }
+}
+
+void workingHoursWidestOurs(benchmark::State& state) {
+    std::int64_t from = kFirstCovered, to = kLastCovered;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(from);
+        benchmark::DoNotOptimize(to);
+        benchmark::DoNotOptimize(calc::production::workingHoursBetween(from, to));
+    }
+}
+
+void workingHoursWidestFileYears(benchmark::State& state) {
+    const calc::production::Calendar& calendar = fileCalendar();
+    std::int64_t from = kFirstCovered, to = kLastCovered;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(from);
+        benchmark::DoNotOptimize(to);
+        benchmark::DoNotOptimize(calendar.workingHoursBetween(from, to));
+    }
+}
+
+void shiftWorkingDaysFileYears(benchmark::State& state) {
+    const calc::production::Calendar& calendar = fileCalendar();
+    std::int64_t start = kFirstCovered, n = kLongShift;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(start);
+        benchmark::DoNotOptimize(n);
+        const auto shifted = calendar.shiftWorkingDays(start, n);
+        if (!shifted) state.SkipWithError("the shift left the covered years");
+        benchmark::DoNotOptimize(shifted);
+    }
+}
+
 // ------------------------------------------------------------- commands
 
 // A typical row: the fields as the user leaves them, both rows computed.
@@ -392,6 +460,10 @@ BENCHMARK(writeNumberToChars)->Name("write_number/to_chars")->Arg(0)->Arg(1);
 BENCHMARK(workingDaysWidestOurs)->Name("working_days/ours");
 BENCHMARK(workingDaysWidestDayByDay)->Name("working_days/day_by_day")->Unit(benchmark::kMillisecond);
 BENCHMARK(shiftWorkingDaysOurs)->Name("shift_working_days/ours");
+BENCHMARK(workingDaysWidestFileYears)->Name("working_days/file_years");
+BENCHMARK(workingHoursWidestOurs)->Name("working_hours/ours");
+BENCHMARK(workingHoursWidestFileYears)->Name("working_hours/file_years");
+BENCHMARK(shiftWorkingDaysFileYears)->Name("shift_working_days/file_years");
 BENCHMARK(calculateTypical)->Name("calculate/typical");
 BENCHMARK(calculateTypicalCLibrary)->Name("calculate/typical_c_library");
 BENCHMARK_CAPTURE(calculateUnits, units, "1 г 6 мес 2 нед")->Name("calculate/units");
@@ -421,6 +493,12 @@ int main(int argc, char** argv) {
             {"number writer, fractions / std::to_chars", "write_number/ours/1", "write_number/to_chars/1", 0},
             {"Calculate command, typical row / the C library's", "calculate/typical", "calculate/typical_c_library", 0.5},
             {"working days 2013..9999 / day by day", "working_days/ours", "working_days/day_by_day", 0},
+            {"working days 2013..9999, 799 file years / built-in years", "working_days/file_years",
+             "working_days/ours", 0},
+            {"working hours 2013..9999, 799 file years / built-in years", "working_hours/file_years",
+             "working_hours/ours", 0},
+            {"1 900 000 working days on, 799 file years / built-in years", "shift_working_days/file_years",
+             "shift_working_days/ours", 0},
             {"Calculate command, increment in units / a plain one", "calculate/units", "calculate/typical", 0},
             {"Calculate command, increment in working days / a plain one", "calculate/working_days",
              "calculate/typical", 0},
@@ -428,6 +506,9 @@ int main(int argc, char** argv) {
         {
             {"Working days between 01.01.2013 and 31.12.9999", "working_days/ours", 1e3},
             {"1 900 000 working days after 01.01.2013", "shift_working_days/ours", 1e3},
+            {"Working days 01.01.2013..31.12.9999, 799 file years", "working_days/file_years", 1e3},
+            {"Working hours 01.01.2013..31.12.9999", "working_hours/ours", 1e3},
+            {"1 900 000 working days on, 799 file years", "shift_working_days/file_years", 1e3},
             {"Calculate command, 1 MB pasted increment refused", "calculate/paste_1mb", 10e6},
         });
     return 0;

@@ -38,6 +38,11 @@ bool guardedRead(CalculatorForm& form, Result row, const char* message, Read rea
 }  // namespace
 
 void calculate(CalculatorForm& form, const RegionalSettings& settings, const Clock& clock) {
+    calculate(form, settings, clock, production::Calendar());
+}
+
+void calculate(CalculatorForm& form, const RegionalSettings& settings, const Clock& clock,
+               const production::Calendar& calendar) {
     const RegionalSettings dates = fieldDateSettings(settings);
     const auto readField = [&](Field field) { return readDate(form.fieldText(field), dates, clock); };
 
@@ -55,7 +60,7 @@ void calculate(CalculatorForm& form, const RegionalSettings& settings, const Clo
                                                      settings));
     form.setResultDescription(Result::Difference,
                               writeDifference(static_cast<std::int64_t>(first),
-                                              static_cast<std::int64_t>(second)));
+                                              static_cast<std::int64_t>(second), calendar));
 
     double start = 0;
     Increment increment;
@@ -66,7 +71,7 @@ void calculate(CalculatorForm& form, const RegionalSettings& settings, const Clo
         })) {
         return;
     }
-    const std::optional<double> shifted = addIncrement(start, increment);
+    const std::optional<double> shifted = addIncrement(start, increment, calendar);
     if (!shifted) {
         form.setResult(Result::ShiftedDate,
                        russian::workingDaysKnownOnly(production::kFirstYear, production::kLastYear));
@@ -81,8 +86,8 @@ void calculate(CalculatorForm& form, const RegionalSettings& settings, const Clo
     std::string description = writeLongDate(*shifted);
     // A working day found in a year with no decree yet may still move.
     if (increment.workingDays &&
-        (production::isProvisional(static_cast<std::int64_t>(start)) ||
-         production::isProvisional(static_cast<std::int64_t>(*shifted)))) {
+        (calendar.isProvisional(static_cast<std::int64_t>(start)) ||
+         calendar.isProvisional(static_cast<std::int64_t>(*shifted)))) {
         description += russian::kProvisional;
     }
     form.setResultDescription(Result::ShiftedDate, description);
@@ -100,9 +105,14 @@ std::optional<double> readDateField(std::string_view text, const RegionalSetting
 std::string writeDateField(double dayNumber) { return writeDate(kDateFieldPattern, dayNumber); }
 
 void zeroReference(CalculatorForm& form, const RegionalSettings& settings, const Clock& clock) {
+    zeroReference(form, settings, clock, production::Calendar());
+}
+
+void zeroReference(CalculatorForm& form, const RegionalSettings& settings, const Clock& clock,
+                   const production::Calendar& calendar) {
     form.setFieldText(Field::StartDate, writeDateField(0));
     form.setFieldText(Field::Increment, writeNumber(today(clock), settings));
-    calculate(form, settings, clock);
+    calculate(form, settings, clock, calendar);
 }
 
 }  // namespace calc

@@ -79,6 +79,11 @@ private:
 }  // namespace
 
 std::string writeDifference(std::int64_t first, std::int64_t second) {
+    return writeDifference(first, second, production::Calendar());
+}
+
+std::string writeDifference(std::int64_t first, std::int64_t second,
+                            const production::Calendar& calendar) {
     if (first == second) {
         std::string zero = "0 ";
         zero += russian::kDays.many;
@@ -101,7 +106,8 @@ std::string writeDifference(std::int64_t first, std::int64_t second) {
     words.addCount(days % 7, russian::kDays);
     words.endPart();
     std::string text = words.text();
-    detail::appendWorkingDays(text, earlier, later, negative ? russian::kMinus : std::string_view());
+    detail::appendWorkingDays(text, earlier, later, negative ? russian::kMinus : std::string_view(),
+                              calendar);
     return text;
 }
 

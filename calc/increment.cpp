@@ -10,11 +10,16 @@
 namespace calc {
 
 std::optional<double> addIncrement(double start, const Increment& increment) {
+    return addIncrement(start, increment, production::Calendar());
+}
+
+std::optional<double> addIncrement(double start, const Increment& increment,
+                                   const production::Calendar& calendar) {
     const auto startDay = static_cast<std::int64_t>(start);  // whole, years 1..9999
     if (increment.workingDays) {
-        if (!production::isCovered(startDay)) return std::nullopt;
+        if (!calendar.isCovered(startDay)) return std::nullopt;
         const std::optional<std::int64_t> shifted =
-            production::shiftWorkingDays(startDay, *increment.workingDays);
+            calendar.shiftWorkingDays(startDay, *increment.workingDays);
         if (!shifted) return std::nullopt;
         return static_cast<double>(*shifted);
     }

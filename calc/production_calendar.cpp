@@ -3,10 +3,12 @@
 // counts then take the week's closed form and correct it by those days.
 // Years after the last decree repeat every 400 years (146097 days, a whole
 // number of weeks), so they are counted by whole cycles and a table of the
-// running total over one cycle: no call walks the days.
+// running total over one cycle: no call walks the days. Shortened days
+// (an hour less) are counted the same way, beside the working days.
 #include "calc/production_calendar.h"
 
 #include "calc/calendar.h"
+#include "detail/builtin_calendar.h"
 #include "detail/production_calendar_data.h"
 
 #include <algorithm>
@@ -17,7 +19,10 @@ namespace calc::production {
 namespace {
 
 using calendar::Date;
+using detail::Counts;
+using detail::kShortenedDays;
 using detail::kTransfers;
+using detail::ShortenedDay;
 using detail::Transfer;
 
 // Reached only while building the tables at compile time: a call to one of
@@ -29,6 +34,8 @@ void transferFromAHolidayOnAWeekday() {}
 void transferFromAWeekdayTheRuleDidNotMakeADayOff() {}
 void movedDayOffLeavesItsYear() {}
 void tooManyDaysDifferFromThePlainWeek() {}
+void shortenedDayIsNotAWorkingDay() {}
+void shortenedDaysAreNotInYearOrder() {}
 
 struct MonthDay {
     int month;
@@ -64,11 +71,48 @@ struct Deviation {
 // decree's handful of rows.
 constexpr int kMaxDeviations = 32;
 
+// At most one before each of the seven holiday dates (31 December's
+// being 1 January).
+constexpr int kMaxShortened = 8;
+
 struct YearDays {
     std::array<Deviation, kMaxDeviations> deviations{};  // by index, ascending
     int count = 0;
     int workingDays = 0;
+    std::array<std::int16_t, kMaxShortened> shortened{};  // indexes, ascending
+    int shortenedCount = 0;
 };
+
+// The day the Government gives off for one of the two January holidays on
+// a Saturday or Sunday, in a year with no decree yet. Article 112 says only
+// that two such days move "to other days" of the year; where is a guess,
+// made on the decrees of 2013-2027: of the 30 days they placed, this order
+// puts 19 where the decree did, and every one of 2021-2027's but 2022's
+// 10 May (the other orders tried put at most as many, and fewer of the recent
+// years'). First 31 December when it is a working day; then the first
+// Friday after a day off (a one-day bridge from a Thursday holiday to the
+// weekend, 9 January after 8 January among them); then the first Monday
+// before a day off (to a Tuesday holiday); then the first Tuesday after a
+// day off (a Monday holiday's); failing all, the first working day after
+// the January holidays. `off` already has the holidays' days off and the
+// first day placed. Precondition: a year with a working weekday.
+constexpr int januaryDayOffPlace(const std::array<bool, 366>& off, int firstWeekday, int length) {
+    const auto isOff = [&](int i) { return i < 0 || i >= length || off[static_cast<std::size_t>(i)]; };
+    const auto weekdayOf = [&](int i) { return (firstWeekday + i) % 7; };  // 0 Monday
+    if (!isOff(length - 1)) return length - 1;
+    for (int i = 1; i < length; ++i) {
+        if (weekdayOf(i) == 4 && !isOff(i) && isOff(i - 1)) return i;
+    }
+    for (int i = 0; i < length - 1; ++i) {
+        if (weekdayOf(i) == 0 && !isOff(i) && isOff(i + 1)) return i;
+    }
+    for (int i = 1; i < length; ++i) {
+        if (weekdayOf(i) == 1 && !isOff(i) && isOff(i - 1)) return i;
+    }
+    int i = kJanuaryHolidays;  // 9 January
+    while (isOff(i)) ++i;
+    return i;
+}
 
 // One year whose 1 January falls on `firstWeekday` (0 Monday), with the rows
 // of `decreeYear`'s decree (none for a year without one).
@@ -129,6 +173,32 @@ constexpr YearDays buildYear(int firstWeekday, bool leap, std::int64_t decreeYea
     }
 
     YearDays year;
+    if (decreeYear == 0) {
+        // The rest of article 112's rule: two of the January holidays on a
+        // Saturday or Sunday (any eight days hold at least two) give their
+        // days off to other days.
+        for (int k = 0; k < 2; ++k) off[static_cast<std::size_t>(januaryDayOffPlace(off, firstWeekday, length))] = true;
+        // Article 95 as the recent decree years read it: the working day
+        // right before a non-working holiday, 31 December before 1 January.
+        for (int i = 0; i < length; ++i) {
+            const auto u = static_cast<std::size_t>(i);
+            if (!off[u] && (i + 1 == length || holiday[u + 1])) {
+                year.shortened[static_cast<std::size_t>(year.shortenedCount++)] = static_cast<std::int16_t>(i);
+            }
+        }
+    } else {
+        for (const ShortenedDay& d : kShortenedDays) {
+            if (d.year != decreeYear) continue;
+            if (!calendar::isValidDate(d.year, d.day.month, d.day.day)) transferDateDoesNotExist();
+            const int i = indexInYear(leap, d.day.month, d.day.day);
+            if (off[static_cast<std::size_t>(i)]) shortenedDayIsNotAWorkingDay();
+            if (year.shortenedCount == kMaxShortened ||
+                (year.shortenedCount > 0 && year.shortened[static_cast<std::size_t>(year.shortenedCount - 1)] >= i)) {
+                shortenedDaysAreNotInYearOrder();
+            }
+            year.shortened[static_cast<std::size_t>(year.shortenedCount++)] = static_cast<std::int16_t>(i);
+        }
+    }
     for (int i = 0; i < length; ++i) {
         const auto u = static_cast<std::size_t>(i);
         if (!off[u]) ++year.workingDays;
@@ -187,43 +257,60 @@ constexpr const YearDays& yearDays(std::int64_t year, std::int64_t firstDay) noe
     return ruleYear(year, firstDay);
 }
 
-// Working days in the decree years before each: [i] for kFirstYear + i.
-constexpr std::array<std::int64_t, kDecreeYears + 1> buildDecreeStarts() {
+// Working and shortened days of the decree years before each: [i] for
+// kFirstYear + i.
+template <typename Field>
+constexpr std::array<std::int64_t, kDecreeYears + 1> buildDecreeStarts(Field field) {
     std::array<std::int64_t, kDecreeYears + 1> starts{};
-    for (std::size_t i = 0; i < kDecreeYears; ++i) starts[i + 1] = starts[i] + kDecreeYearDays[i].workingDays;
+    for (std::size_t i = 0; i < kDecreeYears; ++i) starts[i + 1] = starts[i] + field(kDecreeYearDays[i]);
     return starts;
 }
 
-constexpr auto kDecreeStarts = buildDecreeStarts();
+constexpr int workingOf(const YearDays& y) noexcept { return y.workingDays; }
+constexpr int shortenedOf(const YearDays& y) noexcept { return y.shortenedCount; }
 
-// By the rule alone, working days in the years kCycleBase..kCycleBase + r - 1
-// for r in [0, 400]; any year works as the base, the rule's years repeating
-// every 400.
+constexpr auto kDecreeStarts = buildDecreeStarts(workingOf);
+constexpr auto kDecreeShortStarts = buildDecreeStarts(shortenedOf);
+
+// By the rule alone, working (shortened) days in the years kCycleBase..
+// kCycleBase + r - 1 for r in [0, 400]; any year works as the base, the
+// rule's years repeating every 400.
 constexpr std::int64_t kCycleBase = 2000;
-constexpr std::array<std::int64_t, 401> buildCycleStarts() {
+template <typename Field>
+constexpr std::array<std::int64_t, 401> buildCycleStarts(Field field) {
     std::array<std::int64_t, 401> starts{};
     for (std::size_t r = 0; r < 400; ++r) {
         const std::int64_t year = kCycleBase + static_cast<std::int64_t>(r);
-        starts[r + 1] = starts[r] + ruleYear(year, firstDayOf(year)).workingDays;
+        starts[r + 1] = starts[r] + field(ruleYear(year, firstDayOf(year)));
     }
     return starts;
 }
 
-constexpr auto kCycleStarts = buildCycleStarts();
-constexpr std::int64_t kCycleWorkingDays = kCycleStarts[400];
+constexpr auto kCycleStarts = buildCycleStarts(workingOf);
+constexpr auto kCycleShortStarts = buildCycleStarts(shortenedOf);
 
-// Working days by the rule alone from kCycleBase to the year before `year`.
-// Precondition: year >= kCycleBase.
-constexpr std::int64_t ruleStart(std::int64_t year) noexcept {
+// By the rule alone from kCycleBase to the year before `year`, the days
+// `starts` counts. Precondition: year >= kCycleBase.
+constexpr std::int64_t ruleStart(const std::array<std::int64_t, 401>& starts, std::int64_t year) noexcept {
     const std::int64_t offset = year - kCycleBase;
-    return offset / 400 * kCycleWorkingDays + kCycleStarts[static_cast<std::size_t>(offset % 400)];
+    return offset / 400 * starts[400] + starts[static_cast<std::size_t>(offset % 400)];
 }
+
+constexpr std::int64_t ruleStart(std::int64_t year) noexcept { return ruleStart(kCycleStarts, year); }
+constexpr std::int64_t kCycleWorkingDays = kCycleStarts[400];
 
 // Working days from 1 January kFirstYear to the day before 1 January of
 // `year`. Precondition: year in [kFirstYear, kLastYear + 1].
 constexpr std::int64_t yearStart(std::int64_t year) noexcept {
     if (year <= kLastDecreeYear + 1) return kDecreeStarts[static_cast<std::size_t>(year - kFirstYear)];
     return kDecreeStarts[kDecreeYears] + ruleStart(year) - ruleStart(kLastDecreeYear + 1);
+}
+
+// Likewise the shortened days.
+constexpr std::int64_t shortenedStart(std::int64_t year) noexcept {
+    if (year <= kLastDecreeYear + 1) return kDecreeShortStarts[static_cast<std::size_t>(year - kFirstYear)];
+    return kDecreeShortStarts[kDecreeYears] + ruleStart(kCycleShortStarts, year) -
+           ruleStart(kCycleShortStarts, kLastDecreeYear + 1);
 }
 
 constexpr std::int64_t kFirstDay = firstDayOf(kFirstYear);
@@ -252,19 +339,35 @@ const Deviation* deviationOf(const YearDays& year, std::int64_t index) noexcept 
     return it != last && it->index == index ? &*it : nullptr;
 }
 
-// Working days in [kFirstDay, day]. Precondition: isCovered(day).
-std::int64_t countThrough(std::int64_t day) noexcept {
-    const std::int64_t year = calendar::dateOf(day).year;
+// Working and shortened days in [1 January of the day's year, day].
+// Precondition: isCovered(day).
+Counts withinYear(std::int64_t year, std::int64_t day) noexcept {
     const std::int64_t firstDay = firstDayOf(year);
     const YearDays& days = yearDays(year, firstDay);
     const std::int64_t index = day - firstDay;  // [0, 365]
-    std::int64_t count = yearStart(year) + weekdaysThrough(day) - weekdaysThrough(firstDay - 1);
+    Counts counts{weekdaysThrough(day) - weekdaysThrough(firstDay - 1), 0};
     for (int i = 0; i < days.count; ++i) {
         const Deviation& d = days.deviations[static_cast<std::size_t>(i)];
         if (d.index > index) break;
-        count += d.change;
+        counts.working += d.change;
     }
-    return count;
+    for (int i = 0; i < days.shortenedCount && days.shortened[static_cast<std::size_t>(i)] <= index; ++i) {
+        ++counts.shortened;
+    }
+    return counts;
+}
+
+// Working days in [kFirstDay, day]. Precondition: isCovered(day).
+std::int64_t countThrough(std::int64_t day) noexcept {
+    const std::int64_t year = calendar::dateOf(day).year;
+    return yearStart(year) + withinYear(year, day).working;
+}
+
+// Working and shortened days in [kFirstDay, day]. Precondition: isCovered(day).
+Counts countsThrough(std::int64_t day) noexcept {
+    const std::int64_t year = calendar::dateOf(day).year;
+    const Counts within = withinYear(year, day);
+    return {yearStart(year) + within.working, shortenedStart(year) + within.shortened};
 }
 
 // The working day with countThrough(day) == n. Precondition: n in [1, kWorkingDays].
@@ -345,5 +448,41 @@ std::optional<std::int64_t> shiftWorkingDays(std::int64_t start, std::int64_t n)
     if (target < 1 || target > kWorkingDays) return std::nullopt;
     return nthWorkingDay(target);
 }
+
+bool isShortened(std::int64_t day) noexcept {
+    const std::int64_t year = calendar::dateOf(day).year;
+    const YearDays& days = yearDays(year, firstDayOf(year));
+    const std::int64_t index = day - firstDayOf(year);
+    const auto first = days.shortened.begin();
+    return std::binary_search(first, first + days.shortenedCount, index,
+                              [](std::int64_t a, std::int64_t b) { return a < b; });
+}
+
+std::int64_t workingHoursBetween(std::int64_t earlier, std::int64_t later) noexcept {
+    const Counts a = countsThrough(earlier);
+    const Counts b = countsThrough(later);
+    return 8 * (b.working - a.working) - (b.shortened - a.shortened);
+}
+
+namespace detail {
+
+Counts builtinBefore(std::int64_t year) noexcept {
+    return {yearStart(year), shortenedStart(year)};
+}
+
+Counts builtinWithinYear(std::int64_t day) noexcept {
+    return withinYear(calendar::dateOf(day).year, day);
+}
+
+std::int64_t builtinNthWorkingDay(std::int64_t n) noexcept {
+    return nthWorkingDay(n);
+}
+
+Counts ruleYearCounts(std::int64_t year) noexcept {
+    const YearDays& days = ruleYear(year, firstDayOf(year));
+    return {days.workingDays, days.shortenedCount};
+}
+
+}  // namespace detail
 
 }  // namespace calc::production

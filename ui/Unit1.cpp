@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "application.h"
+#include "calendar_dialog.h"
 #include "date_popup.h"
 #include "result_row.h"
 
@@ -9,6 +10,8 @@
 
 #include <QDate>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -30,20 +33,32 @@ double dayOfDate(QDate date) {
 }
 
 // What the production calendar says of a day, for the calendar popup;
-// nothing outside the years it covers.
-std::optional<TDatePopup::DayMark> productionMark(QDate date) {
+// nothing outside the years it covers. Where the day's year comes from
+// follows in brackets unless it is a decree.
+std::optional<TDatePopup::DayMark> productionMark(const calc::production::Calendar& calendar,
+                                                  QDate date) {
+    using calc::production::Basis;
     using calc::production::DayKind;
     const std::int64_t day = static_cast<std::int64_t>(dayOfDate(date));
-    if (!calc::production::isCovered(day)) return std::nullopt;
+    if (!calendar.isCovered(day)) return std::nullopt;
     TDatePopup::DayMark mark{true, {}};
-    switch (calc::production::kindOf(day)) {
+    switch (calendar.kindOf(day)) {
     case DayKind::Working: mark = {false, QStringLiteral("рабочий день")}; break;
     case DayKind::TransferredWorking: mark = {false, QStringLiteral("рабочий день (перенос)")}; break;
     case DayKind::Weekend: mark.words = QStringLiteral("выходной день"); break;
     case DayKind::Holiday: mark.words = QStringLiteral("нерабочий праздничный день"); break;
     case DayKind::TransferredDayOff: mark.words = QStringLiteral("выходной день (перенос)"); break;
     }
-    if (calc::production::isProvisional(day)) mark.words += QStringLiteral(" (предварительно)");
+    // A working day an hour shorter, before a holiday.
+    if (!mark.off && calendar.isShortened(day)) mark.words.prepend(QStringLiteral("сокращённый "));
+    switch (calendar.basisOf(date.year())) {
+    case Basis::Decree: break;
+    case Basis::File:
+        mark.words += QStringLiteral(" (по файлу %1)")
+                          .arg(QString::fromStdString(calendar.sourceOf(date.year())));
+        break;
+    case Basis::Rule: mark.words += QStringLiteral(" (предварительно)"); break;
+    }
     return mark;
 }
 
@@ -82,6 +97,8 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
                 [this, field] { TApplication::runHandler([this, field] { openCalendar(field); }); });
         connect(field, &TDateEdit::todayAsked, this,
                 [this, field] { TApplication::runHandler([this, field] { putToday(field); }); });
+        connect(field, &TDateEdit::productionCalendarAsked, this,
+                [this] { TApplication::runHandler([this] { openCalendarFiles(); }); });
         field->setDateReader([this](const QString& pasted) -> std::optional<QString> {
             const std::optional<std::string> date =
                 calc::wholeDateField(pasted.toStdString(), settings_, clock_);
@@ -106,6 +123,11 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
     connect(Button2, &QPushButton::clicked, this,
             [this] { TApplication::runHandler([this] { Button2Click(); }); });
     describeIncrementField();
+    calendars_.load();
+    if (!calendars_.refused().isEmpty()) {
+        // Once the window is up: the start goes on as it would without them.
+        QTimer::singleShot(0, this, &TForm1::noteRefusedCalendars);
+    }
     Button1->setFocus();  // first in tab order
     TApplication::runCreateHandler([this] { FormCreate(); });
 }
@@ -120,11 +142,11 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Button1Click() {
-    recalculate([this] { calc::calculate(*this, settings_, clock_); });
+    recalculate([this] { calc::calculate(*this, settings_, clock_, calendars_.calendar()); });
 }
 
 void TForm1::Button2Click() {
-    recalculate([this] { calc::zeroReference(*this, settings_, clock_); });
+    recalculate([this] { calc::zeroReference(*this, settings_, clock_, calendars_.calendar()); });
 }
 
 // A command may leave as an exception (a date past the writer's range) after
@@ -204,12 +226,15 @@ void TForm1::openCalendar(TDateEdit* field) {
     const QDate today = dateOfDay(calc::today(clock_));
     const std::optional<QDate> date = calendarDateOf(field->fieldText(), settings_, clock_);
     if (calendar_ == nullptr) {
-        calendar_ = new TDatePopup(this, productionMark);
+        // The calendar as it is when a page is shown: files come and go.
+        calendar_ = new TDatePopup(
+            this, [this](QDate day) { return productionMark(calendars_.calendar(), day); });
         // A day told as its date, and what the production calendar makes of
         // it where it knows.
-        calendar_->setDateWords([](QDate shown) {
+        calendar_->setDateWords([this](QDate shown) {
             QString words = QString::fromStdString(calc::writeLongDate(dayOfDate(shown)));
-            if (const std::optional<TDatePopup::DayMark> mark = productionMark(shown)) {
+            if (const std::optional<TDatePopup::DayMark> mark =
+                    productionMark(calendars_.calendar(), shown)) {
                 words += QStringLiteral(", ") + mark->words;
             }
             return words;
@@ -227,6 +252,32 @@ void TForm1::openCalendar(TDateEdit* field) {
 
 void TForm1::putToday(TDateEdit* field) {
     field->editFieldText(QString::fromStdString(calc::writeDateField(calc::today(clock_))));
+}
+
+void TForm1::openCalendarFiles() {
+    TCalendarDialog dialog(calendars_, this);
+    dialog.exec();
+}
+
+void TForm1::noteRefusedCalendars() {
+    QStringList messages;
+    for (const CalendarFolder::Refusal& refusal : calendars_.refused()) {
+        messages.append(refusal.message);
+    }
+    const QString refused =
+        messages.size() == 1
+            ? QStringLiteral("Не принят файл производственного календаря: его год считается "
+                             "по встроенному календарю.")
+            : QStringLiteral("Не приняты файлы производственного календаря: их годы считаются "
+                             "по встроенному календарю.");
+    auto* note = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                                 refused, QMessageBox::Ok, this);
+    note->setObjectName(QStringLiteral("RefusedCalendarsNote"));
+    note->setInformativeText(messages.join(QLatin1Char('\n')) +
+                             QStringLiteral("\n\nФайлы — в меню поля даты, «Производственный календарь…»."));
+    note->setWindowModality(Qt::NonModal);
+    note->setAttribute(Qt::WA_DeleteOnClose);
+    note->show();
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -14,13 +14,17 @@
 // from a calendar (F4, Alt+Down) or takes today's (Ctrl+;), also from its
 // context menu, and takes a pasted whole date whole (calc::wholeDateField);
 // the calendar shows the production calendar's holidays and days off, and
-// the increment field tells the forms it reads.
+// the increment field tells the forms it reads. The production calendar is
+// the built-in one with the years of the user's files (calendar_folder.h),
+// read at creation; a file refused then is told in a note that does not
+// stop the start, and the files are managed from a date field's menu.
 // What the window writes into a field is an edit Ctrl+Z takes back.
 // The names of the class, the controls and the handlers (TForm1, Label4,
 // MaskEdit1, Button1Click, FormCreate...) follow the window's design and are
 // kept as they are.
 #pragma once
 
+#include "calendar_folder.h"
 #include "form.h"
 #include "ui_Unit1.h"
 
@@ -44,6 +48,8 @@ public:
     TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* parent = nullptr);
 
     const calc::RegionalSettings& regionalSettings() const { return settings_; }
+    // The production calendar the commands and the calendar count with.
+    const calc::production::Calendar& productionCalendar() const { return calendars_.calendar(); }
 
     // calc::CalculatorForm
     std::string fieldText(calc::Field field) const override;
@@ -74,6 +80,11 @@ private:
     void openCalendar(TDateEdit* field);
     // Today's date, from the window's clock, into a date field.
     void putToday(TDateEdit* field);
+    // The dialog of the production calendar's files, modal.
+    void openCalendarFiles();
+    // The files of the calendar folder refused at creation, in a note that
+    // leaves the window free to use.
+    void noteRefusedCalendars();
 
     const calc::Clock& clock_;
     SettingsSource readSettings_;
@@ -82,4 +93,5 @@ private:
     ResultRow* differenceRow_ = nullptr;    // Label4, owned as a child
     ResultRow* shiftRow_ = nullptr;         // Label8, owned as a child
     TDateEdit* calendarField_ = nullptr;    // the field the calendar is open for
+    CalendarFolder calendars_;
 };

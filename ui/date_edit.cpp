@@ -42,6 +42,13 @@ void TDateEdit::addOwnActions(QMenu* menu) {
     QAction* today = menu->addAction(QStringLiteral("Сегодня"));
     today->setShortcut(todayKey);
     connect(today, &QAction::triggered, this, &TDateEdit::todayAsked);
+    addProductionCalendarAction(menu);
+}
+
+void TDateEdit::addProductionCalendarAction(QMenu* menu) {
+    menu->addSeparator();
+    QAction* files = menu->addAction(QStringLiteral("Производственный календарь…"));
+    connect(files, &QAction::triggered, this, &TDateEdit::productionCalendarAsked);
 }
 
 std::optional<QString> TDateEdit::wholePaste(const QString& pasted) const {

@@ -3,7 +3,9 @@
 // - F4 or Alt+Down asks for a calendar to pick the date from, Ctrl+; for
 //   today's date; its context menu offers both («Календарь…», «Сегодня»)
 //   after the editing ones. The window answers them (calendarAsked,
-//   todayAsked): the field knows no clock and no calendar;
+//   todayAsked): the field knows no clock and no calendar; the menu also
+//   opens the production calendar's files («Производственный календарь…»,
+//   productionCalendarAsked);
 // - a pasted or dropped text that the date reader the window sets reads as
 //   one whole date replaces the whole field with it, wherever the cursor
 //   is, as one edit (TMaskEdit::wholePaste).
@@ -29,6 +31,7 @@ signals:
     // program's start nothing.
     void calendarAsked();
     void todayAsked();
+    void productionCalendarAsked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -36,5 +39,7 @@ protected:
     std::optional<QString> wholePaste(const QString& pasted) const override;
 
 private:
+    void addProductionCalendarAction(QMenu* menu);
+
     DateReader readDate_;
 };

@@ -10,10 +10,13 @@
 // - from the weekday the Labour Code's rule made a day off (some decrees
 //   name that Monday rather than the holiday): it is a working day again.
 // Every year from kFirstYear to the last one here has a decree; a later year
-// follows the Labour Code alone and is provisional.
+// follows the Labour Code alone (production_calendar.cpp: its holidays, the
+// rule for a holiday on a Saturday or Sunday, and a guess where the two
+// January days off go) and is provisional.
 //
 // Adding next year's decree: append its rows below, under a comment with its
-// number and date, and the yearly total it gives to the test of totals. The
+// number and date, its shortened days to kShortenedDays, and the yearly
+// total and norm of hours it gives to the tests of totals. The
 // rows are checked while compiling (each date exists in its year, "to" is a
 // working weekday, "from" is one of the three kinds above).
 #pragma once
@@ -106,6 +109,43 @@ inline constexpr Transfer kTransfers[] = {
     // Постановление Правительства РФ от 24.09.2025 № 1466
     {2026, {3, Jan},  {9, Jan}},    // с субботы 3 января на пятницу 9 января
     {2026, {4, Jan},  {31, Dec}},   // с воскресенья 4 января на четверг 31 декабря
+
+    // Постановление Правительства РФ от 17.09.2026 № 1187
+    {2027, {2, Jan},  {5, Nov}},    // с субботы 2 января на пятницу 5 ноября
+    {2027, {3, Jan},  {31, Dec}},   // с воскресенья 3 января на пятницу 31 декабря
+    {2027, {20, Feb}, {22, Feb}},   // с субботы 20 февраля на понедельник 22 февраля
+};
+
+struct ShortenedDay {
+    std::int64_t year;
+    DayOfYear day;
+};
+
+// The working days one hour shorter (article 95 of the Labour Code: the day
+// before a non-working holiday) of each decree year, as the Ministry of
+// Labour's production calendars and their norms of hours publish them. They
+// are data, not a rule: the practice varies where a worked Saturday comes
+// before a moved day off and a holiday (shortened in 2016, 2018, 2021, 2022,
+// 2025, 2027; not in 2024), and 24 February 2014, a Monday after the Sunday
+// holiday, was shortened. Each year's norm of a 40-hour week, 8 hours a
+// working day less one for each row, is checked by a test against the
+// published one. Checked while compiling: each day is a working day.
+inline constexpr ShortenedDay kShortenedDays[] = {
+    {2013, {22, Feb}}, {2013, {7, Mar}}, {2013, {30, Apr}}, {2013, {8, May}}, {2013, {11, Jun}}, {2013, {31, Dec}},
+    {2014, {24, Feb}}, {2014, {7, Mar}}, {2014, {30, Apr}}, {2014, {8, May}}, {2014, {11, Jun}}, {2014, {31, Dec}},
+    {2015, {30, Apr}}, {2015, {8, May}}, {2015, {11, Jun}}, {2015, {3, Nov}}, {2015, {31, Dec}},
+    {2016, {20, Feb}}, {2016, {3, Nov}},
+    {2017, {22, Feb}}, {2017, {7, Mar}}, {2017, {3, Nov}},
+    {2018, {22, Feb}}, {2018, {7, Mar}}, {2018, {28, Apr}}, {2018, {8, May}}, {2018, {9, Jun}}, {2018, {29, Dec}},
+    {2019, {22, Feb}}, {2019, {7, Mar}}, {2019, {30, Apr}}, {2019, {8, May}}, {2019, {11, Jun}}, {2019, {31, Dec}},
+    {2020, {30, Apr}}, {2020, {8, May}}, {2020, {11, Jun}}, {2020, {3, Nov}}, {2020, {31, Dec}},
+    {2021, {20, Feb}}, {2021, {30, Apr}}, {2021, {11, Jun}}, {2021, {3, Nov}},
+    {2022, {22, Feb}}, {2022, {5, Mar}}, {2022, {3, Nov}},
+    {2023, {22, Feb}}, {2023, {7, Mar}}, {2023, {3, Nov}},
+    {2024, {22, Feb}}, {2024, {7, Mar}}, {2024, {8, May}}, {2024, {11, Jun}}, {2024, {2, Nov}},
+    {2025, {7, Mar}}, {2025, {30, Apr}}, {2025, {11, Jun}}, {2025, {1, Nov}},
+    {2026, {30, Apr}}, {2026, {8, May}}, {2026, {11, Jun}}, {2026, {3, Nov}},
+    {2027, {20, Feb}}, {2027, {30, Apr}}, {2027, {11, Jun}}, {2027, {3, Nov}},
 };
 
 }  // namespace calc::production::detail

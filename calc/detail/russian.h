@@ -39,6 +39,13 @@ inline std::string workingDaysKnownOnly(std::int64_t firstYear, std::int64_t las
 // After a result that rests on years with no decree yet, known by the
 // Labour Code's rule alone.
 inline constexpr std::string_view kProvisional = " (предварительно)";
+inline constexpr std::string_view kProvisionalWord = "предварительно";
+
+// Before the name of the file a count rests on.
+inline constexpr std::string_view kByFile = "по файлу ";
+
+// After the hours of a 40-hour week.
+inline constexpr std::string_view kHours = " ч";
 
 // Monday first, as calendar::weekday counts.
 inline constexpr std::array<std::string_view, 7> kWeekdays = {

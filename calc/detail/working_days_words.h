@@ -1,6 +1,7 @@
 // The working days a difference's description ends with, written apart from
 // the rest of its words so that they follow whatever way the rest is laid
-// out: "; 753 рабочих дня", signed as the difference's other numbers.
+// out: "; 753 рабочих дня, 6 012 ч", signed as the difference's other
+// numbers, then what the count rests on where that is not a decree.
 #pragma once
 
 #include "calc/production_calendar.h"
@@ -13,14 +14,30 @@
 
 namespace calc::detail {
 
-// Appends "; <sign><count> <noun>" for the working days after `earlier` up to
-// and including `later` (no sign before 0), then " (предварительно)" when the
-// later day's year has no decree yet; nothing when the production calendar
-// does not cover both days. Precondition: earlier <= later.
+// Appends the digits of `value` (>= 0) in groups of three parted by a plain
+// space, as the captions' other words write thousands: "6 012".
+inline void appendGrouped(std::string& text, std::int64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const auto count = static_cast<std::size_t>(end - digits);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i != 0 && (count - i) % 3 == 0) text += ' ';
+        text += digits[i];
+    }
+}
+
+// Appends "; <sign><count> <noun>, <sign><hours> ч" for the working days and
+// the hours of a 40-hour week after `earlier` up to and including `later`
+// (no sign before 0), then in brackets what the count rests on besides the
+// decrees: «по файлу <name>» when a year of the span comes from a file,
+// «предварительно» when the later day's year is by the rule alone (both,
+// parted by "; "); nothing when the calendar does not cover both days.
+// Precondition: earlier <= later.
 inline void appendWorkingDays(std::string& text, std::int64_t earlier, std::int64_t later,
-                              std::string_view sign) {
-    if (!production::isCovered(earlier) || !production::isCovered(later)) return;
-    const std::int64_t count = production::workingDaysBetween(earlier, later);  // [0, 2.5e6)
+                              std::string_view sign, const production::Calendar& calendar) {
+    if (!calendar.isCovered(earlier) || !calendar.isCovered(later)) return;
+    const std::int64_t count = calendar.workingDaysBetween(earlier, later);  // [0, 2.5e6)
+    const std::int64_t hours = calendar.workingHoursBetween(earlier, later);  // [0, 2e7)
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, count).ptr;
     text += russian::kPartsSeparator;
@@ -28,8 +45,22 @@ inline void appendWorkingDays(std::string& text, std::int64_t earlier, std::int6
     text.append(digits, end);
     text += ' ';
     text += russian::plural(static_cast<std::uint64_t>(count), russian::kWorkingDays);
+    text += ", ";
+    if (hours != 0) text += sign;
+    appendGrouped(text, hours);
+    text += russian::kHours;
+    const std::string files = calendar.fileSourceWithin(earlier, later);
     // Provisional years follow every decree year.
-    if (production::isProvisional(later)) text += russian::kProvisional;
+    const bool provisional = calendar.isProvisional(later);
+    if (files.empty() && !provisional) return;
+    text += " (";
+    if (!files.empty()) {
+        text += russian::kByFile;
+        text += files;
+    }
+    if (!files.empty() && provisional) text += russian::kPartsSeparator;
+    if (provisional) text += russian::kProvisionalWord;
+    text += ')';
 }
 
 }  // namespace calc::detail

@@ -1,5 +1,6 @@
 #include "calc/calendar.h"
 #include "calc/production_calendar.h"
+#include "detail/builtin_calendar.h"
 
 #include <cstdint>
 #include <limits>
@@ -52,6 +53,7 @@ std::int64_t plainThrough(std::int64_t d) {
 const std::map<std::int64_t, std::int64_t> kOfficialTotals = {
     {2013, 247}, {2014, 247}, {2015, 247}, {2016, 247}, {2017, 247}, {2018, 247}, {2019, 247},
     {2020, 248}, {2021, 247}, {2022, 247}, {2023, 247}, {2024, 248}, {2025, 247}, {2026, 247},
+    {2027, 247},
 };
 
 TEST(ProductionCalendar, EveryDecreeYearHasItsOfficialTotal) {
@@ -64,6 +66,63 @@ TEST(ProductionCalendar, EveryDecreeYearHasItsOfficialTotal) {
         }
     }
     EXPECT_EQ(lastDecreeYear(), kOfficialTotals.rbegin()->first);
+}
+
+// The official norms of hours of a 40-hour week: 8 hours a working day, one
+// less on each shortened day.
+const std::map<std::int64_t, std::int64_t> kOfficialHours = {
+    {2013, 1970}, {2014, 1970}, {2015, 1971}, {2016, 1974}, {2017, 1973}, {2018, 1970}, {2019, 1970},
+    {2020, 1979}, {2021, 1972}, {2022, 1973}, {2023, 1973}, {2024, 1979}, {2025, 1972}, {2026, 1972},
+    {2027, 1972},
+};
+
+TEST(ProductionCalendar, EveryDecreeYearHasItsOfficialNormOfHours) {
+    for (std::int64_t year = kFirstYear; year <= lastDecreeYear(); ++year) {
+        const auto official = kOfficialHours.find(year);
+        ASSERT_NE(official, kOfficialHours.end()) << year << ": a decree year without its official norm";
+        if (year > kFirstYear) {
+            EXPECT_EQ(workingHoursBetween(day(year - 1, 12, 31), day(year, 12, 31)), official->second) << year;
+        }
+        std::int64_t hours = 0;
+        for (std::int64_t d = day(year, 1, 1); d <= day(year, 12, 31); ++d) {
+            if (isShortened(d)) {
+                EXPECT_TRUE(isWorkingDay(d)) << year << " day " << d;
+            }
+            hours += isWorkingDay(d) ? (isShortened(d) ? 7 : 8) : 0;
+        }
+        EXPECT_EQ(hours, official->second) << year;
+    }
+}
+
+// 2027 month by month, as the decree makes it: working days and hours.
+TEST(ProductionCalendar, Year2027ByMonth) {
+    const int working[12] = {15, 19, 22, 22, 19, 21, 22, 22, 22, 21, 20, 22};
+    const int hours[12] = {120, 151, 176, 175, 152, 167, 176, 176, 176, 168, 159, 176};
+    for (int month = 1; month <= 12; ++month) {
+        const std::int64_t before = day(2027, month, 1) - 1;
+        const std::int64_t end = day(2027, month, calendar::daysInMonth(2027, month));
+        EXPECT_EQ(workingDaysBetween(before, end), working[month - 1]) << month;
+        EXPECT_EQ(workingHoursBetween(before, end), hours[month - 1]) << month;
+    }
+}
+
+// The shortened days of a few years, as published, and days next to them
+// that are not: a Friday before a Sunday holiday, a worked Saturday in 2024
+// before two moved days off and 1 May.
+TEST(ProductionCalendar, ShortenedDaysWherePublished) {
+    struct Case {
+        std::int64_t day;
+        bool shortened;
+    };
+    const Case cases[] = {
+        {day(2025, 3, 7), true},   {day(2025, 4, 30), true},  {day(2025, 6, 11), true},
+        {day(2025, 11, 1), true},  {day(2025, 2, 21), false}, {day(2025, 12, 30), false},
+        {day(2024, 2, 22), true},  {day(2024, 11, 2), true},  {day(2024, 4, 27), false},
+        {day(2024, 12, 28), false}, {day(2018, 12, 29), true}, {day(2018, 4, 28), true},
+        {day(2014, 2, 24), true},  {day(2016, 2, 20), true},  {day(2016, 5, 6), false},
+        {day(2027, 2, 20), true},  {day(2027, 11, 3), true},  {day(2027, 12, 30), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(isShortened(c.day), c.shortened) << c.day;
 }
 
 TEST(ProductionCalendar, DecreeTransfersAndTheRulesMovesLandWherePublished) {
@@ -133,6 +192,12 @@ TEST(ProductionCalendar, DecreeTransfersAndTheRulesMovesLandWherePublished) {
         {day(2026, 3, 9), K::TransferredDayOff}, {day(2026, 5, 11), K::TransferredDayOff},
         {day(2026, 2, 23), K::Holiday}, {day(2026, 1, 12), K::Working},
         {day(2026, 1, 10), K::Weekend},
+        // 2027: as 2021, whose calendar it repeats.
+        {day(2027, 11, 5), K::TransferredDayOff}, {day(2027, 12, 31), K::TransferredDayOff},
+        {day(2027, 2, 20), K::TransferredWorking}, {day(2027, 2, 22), K::TransferredDayOff},
+        {day(2027, 5, 3), K::TransferredDayOff}, {day(2027, 5, 10), K::TransferredDayOff},
+        {day(2027, 6, 14), K::TransferredDayOff}, {day(2027, 1, 2), K::Holiday},
+        {day(2027, 1, 11), K::Working}, {day(2027, 12, 30), K::Working},
     };
     for (const Case& c : cases) {
         const calendar::Date date = calendar::dateOf(c.day);
@@ -144,9 +209,13 @@ TEST(ProductionCalendar, DecreeTransfersAndTheRulesMovesLandWherePublished) {
 
 // The rule alone, written the other way round: a holiday of 23 February..4
 // November on a Saturday or a Sunday gives the following Monday off (no two
-// such holidays are close enough to compete for it); January's stay put.
-// Day by day over 28 years after the last decree, where every weekday of
-// 1 January comes in common and leap years, and a few years beyond.
+// such holidays are close enough to compete for it); two January days off go
+// to the places the guess orders (31 December; a Friday after a day off; a
+// Monday before one; a Tuesday after one; the first working day after the
+// January holidays), each taken on the days off as the one before left them;
+// the working day before a holiday is shortened. Day by day over 28 years
+// after the last decree, where every weekday of 1 January comes in common
+// and leap years, and a few years beyond.
 TEST(ProductionCalendar, YearsAfterTheLastDecreeFollowTheLabourCodeAlone) {
     const int movable[][2] = {{2, 23}, {3, 8}, {5, 1}, {5, 9}, {6, 12}, {11, 4}};
     std::vector<std::int64_t> years;
@@ -161,17 +230,55 @@ TEST(ProductionCalendar, YearsAfterTheLastDecreeFollowTheLabourCodeAlone) {
             const int weekday = calendar::weekday(d);
             if (weekday >= 5) moved.insert(d + 7 - weekday);
         }
-        std::int64_t total = 0;
-        for (std::int64_t d = day(year, 1, 1); d <= day(year, 12, 31); ++d) {
+        const std::int64_t first = day(year, 1, 1), last = day(year, 12, 31);
+        const auto off = [&](std::int64_t d) {
+            return d < first || d > last || holidays.count(d) != 0 || moved.count(d) != 0 ||
+                   calendar::weekday(d) >= 5;
+        };
+        for (int k = 0; k < 2; ++k) {
+            std::optional<std::int64_t> place;
+            if (!off(last)) place = last;
+            const auto firstWhere = [&](int weekday, std::int64_t neighbour) -> std::optional<std::int64_t> {
+                for (std::int64_t d = first; d <= last; ++d) {
+                    if (calendar::weekday(d) == weekday && !off(d) && d + neighbour >= first &&
+                        d + neighbour <= last && off(d + neighbour)) {
+                        return d;
+                    }
+                }
+                return std::nullopt;
+            };
+            if (!place) place = firstWhere(4, -1);
+            if (!place) place = firstWhere(0, +1);
+            if (!place) place = firstWhere(1, -1);
+            if (!place) {
+                place = day(year, 1, 9);
+                while (off(*place)) ++*place;
+            }
+            moved.insert(*place);
+        }
+        std::int64_t total = 0, hours = 0;
+        for (std::int64_t d = first; d <= last; ++d) {
             const DayKind expected = holidays.count(d) != 0    ? DayKind::Holiday
                                      : moved.count(d) != 0     ? DayKind::TransferredDayOff
                                      : calendar::weekday(d) >= 5 ? DayKind::Weekend
                                                                  : DayKind::Working;
-            ASSERT_EQ(kindOf(d), expected) << year << " day " << d - day(year, 1, 1);
+            ASSERT_EQ(kindOf(d), expected) << year << " day " << d - first;
             ASSERT_TRUE(isProvisional(d));
+            const bool shortened = expected == DayKind::Working && (d == last || holidays.count(d + 1) != 0);
+            ASSERT_EQ(isShortened(d), shortened) << year << " day " << d - first;
             total += expected == DayKind::Working ? 1 : 0;
+            hours += expected == DayKind::Working ? (shortened ? 7 : 8) : 0;
         }
-        EXPECT_EQ(workingDaysBetween(day(year - 1, 12, 31), day(year, 12, 31)), total) << year;
+        EXPECT_EQ(workingDaysBetween(day(year - 1, 12, 31), last), total) << year;
+        EXPECT_EQ(workingHoursBetween(day(year - 1, 12, 31), last), hours) << year;
+    }
+}
+
+// What must hold of the guess: whatever it places, the rule alone gives every
+// decree year its official total, as the decrees move two January days too.
+TEST(ProductionCalendar, TheRuleAloneGivesEachDecreeYearsTotal) {
+    for (const auto& [year, official] : kOfficialTotals) {
+        EXPECT_EQ(detail::ruleYearCounts(year).working, official) << year;
     }
 }
 
@@ -181,22 +288,32 @@ TEST(ProductionCalendar, ProvisionalYearsByHand) {
         DayKind kind;
     };
     const Case cases[] = {
-        // 2027 starts on a Friday: 2-3 January on the weekend are lost, and
-        // 1 May, 9 May and 12 June give their Mondays.
-        {day(2027, 1, 2), DayKind::Holiday},
-        {day(2027, 1, 11), DayKind::Working},
-        {day(2027, 5, 3), DayKind::TransferredDayOff},
-        {day(2027, 5, 10), DayKind::TransferredDayOff},
-        {day(2027, 6, 14), DayKind::TransferredDayOff},
-        {day(2027, 11, 4), DayKind::Holiday},
-        // 2028: 4 November on a Saturday.
-        {day(2028, 11, 6), DayKind::TransferredDayOff},
+        // 2028 starts on a Saturday: 31 December is a Sunday and no Friday
+        // follows a day off, so 8 May (before 9 May, a Tuesday) and 2 May
+        // (after 1 May, a Monday) take the January days; 4 November on a
+        // Saturday gives its Monday.
+        {day(2028, 1, 1), DayKind::Holiday},
         {day(2028, 1, 10), DayKind::Working},
+        {day(2028, 5, 8), DayKind::TransferredDayOff},
+        {day(2028, 5, 2), DayKind::TransferredDayOff},
+        {day(2028, 11, 6), DayKind::TransferredDayOff},
+        {day(2028, 12, 29), DayKind::Working},
+        // 2029: 31 December a Monday, then Friday 9 March after 8 March.
+        {day(2029, 12, 31), DayKind::TransferredDayOff},
+        {day(2029, 3, 9), DayKind::TransferredDayOff},
+        {day(2029, 11, 5), DayKind::TransferredDayOff},
+        // 2032: 31 December a Friday, then 9 January after 8 January.
+        {day(2032, 12, 31), DayKind::TransferredDayOff},
+        {day(2032, 1, 9), DayKind::TransferredDayOff},
     };
     for (const Case& c : cases) EXPECT_EQ(kindOf(c.day), c.kind) << c.day;
-    EXPECT_EQ(workingDaysBetween(day(2026, 12, 31), day(2027, 12, 31)), 249);
-    EXPECT_EQ(workingDaysBetween(day(2027, 12, 31), day(2028, 12, 31)), 249);
-    EXPECT_EQ(workingDaysBetween(day(2031, 12, 31), day(2032, 12, 31)), 250);
+    EXPECT_EQ(workingDaysBetween(day(2027, 12, 31), day(2028, 12, 31)), 247);
+    EXPECT_EQ(workingDaysBetween(day(2028, 12, 31), day(2029, 12, 31)), 247);
+    EXPECT_EQ(workingDaysBetween(day(2031, 12, 31), day(2032, 12, 31)), 248);
+    // 2028's shortened days: 22 February, 7 March, 3 November.
+    EXPECT_EQ(workingHoursBetween(day(2027, 12, 31), day(2028, 12, 31)), 247 * 8 - 3);
+    EXPECT_TRUE(isShortened(day(2028, 3, 7)));
+    EXPECT_FALSE(isShortened(day(2028, 4, 28)));  // a Friday before 1 May, a Monday
 }
 
 TEST(ProductionCalendar, CoveredAndProvisionalYears) {

@@ -397,7 +397,7 @@ void WindowCalendarTest::calendarColoursTheProductionCalendar() {
         QString words;
     };
     const Day may[] = {
-        {QDate(2025, 4, 30), normal, QStringLiteral("рабочий день")},
+        {QDate(2025, 4, 30), normal, QStringLiteral("сокращённый рабочий день")},  // before 1 May
         {QDate(2025, 5, 1), red, QStringLiteral("нерабочий праздничный день")},
         {QDate(2025, 5, 2), red, QStringLiteral("выходной день (перенос)")},
         {QDate(2025, 5, 3), red, QStringLiteral("выходной день")},
@@ -433,7 +433,9 @@ void WindowCalendarTest::calendarColoursTheProductionCalendar() {
 
     calendar->setCurrentPage(2025, 11);
     QCOMPARE(colour(QDate(2025, 11, 1)), normal);
-    QCOMPARE(calendar->dateTextFormat(QDate(2025, 11, 1)).toolTip(), QStringLiteral("рабочий день (перенос)"));
+    // A worked Saturday before the days off of 3 and 4 November, an hour shorter.
+    QCOMPARE(calendar->dateTextFormat(QDate(2025, 11, 1)).toolTip(),
+             QStringLiteral("сокращённый рабочий день (перенос)"));
     QCOMPARE(colour(QDate(2025, 11, 3)), red);
     QCOMPARE(colour(QDate(2025, 11, 4)), red);
     // Only the page shown keeps formats: May's are gone.
@@ -499,7 +501,8 @@ void WindowCalendarTest::calendarHeadingAndAnnouncedDay() {
         QAccessibleInterface* day = table->focusChild();
         return day != nullptr ? day->text(QAccessible::Name) : QStringLiteral("none");
     };
-    QCOMPARE(focusedDay(), QStringLiteral("четверг, 22 февраля 2024 г., рабочий день"));
+    // The day before 23 February, an hour shorter.
+    QCOMPARE(focusedDay(), QStringLiteral("четверг, 22 февраля 2024 г., сокращённый рабочий день"));
     QAccessibleInterface* day = table->focusChild();
     QCOMPARE(table->child(table->indexOfChild(day)), day);
     QCOMPARE(day->tableCellInterface()->table(), table);

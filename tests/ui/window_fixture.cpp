@@ -1,7 +1,11 @@
 #include "window_fixture.h"
 
+#include "calendar_folder.h"
+
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QTest>
 
 QString accessibleDescription(QWidget* control) {
@@ -10,6 +14,12 @@ QString accessibleDescription(QWidget* control) {
 }
 
 void WindowFixture::init() {
+    // The production calendars' folder empty for each test: the test's own
+    // (test_main.h), never the user's.
+    const QString calendars = CalendarFolder::standardPath();
+    QVERIFY2(QStandardPaths::isTestModeEnabled() || calendars.startsWith(QDir::tempPath()),
+             qPrintable(calendars));
+    QDir(calendars).removeRecursively();
     settings_ = TestSettings();
     form_ = std::make_unique<TForm1>(clock_, settings_.source());
     form_->show();

@@ -279,7 +279,8 @@ void WindowTest::contextMenusInRussian_data() {
     QTest::addColumn<QStringList>("words");
     const QStringList field = {"Отменить действие", "Повторить действие", "Вырезать",
                                "Копировать", "Вставить", "Удалить", "Выделить всё"};
-    QTest::newRow("date field") << "MaskEdit1" << field + QStringList{"Календарь…", "Сегодня"};
+    QTest::newRow("date field") << "MaskEdit1"
+                                << field + QStringList{"Календарь…", "Сегодня", "Производственный календарь…"};
     QTest::newRow("increment field") << "MaskEdit4" << field;
     QTest::newRow("difference") << "Label4" << QStringList{"Копировать", "Выделить всё"};
     QTest::newRow("shifted date") << "Label8" << QStringList{"Копировать", "Выделить всё"};
@@ -347,13 +348,13 @@ void WindowTest::resultsDescribed_data() {
     QTest::addColumn<bool>("messageBox");
     const QString before = QStringLiteral("воскресенье, 15 декабря 2024 г.");  // 14.12.2024 + 1
     QTest::newRow("the example") << QStringList{"16.12.2026", "30.11.2023", "14.12.2024", "2"}
-                                 << "3 года 16 дней; 158 недель 6 дней; 753 рабочих дня"
+                                 << "3 года 16 дней; 158 недель 6 дней; 753 рабочих дня, 6 011 ч"
                                  << "понедельник, 16 декабря 2024 г." << false;
     QTest::newRow("negative") << QStringList{"30.11.2023", "16.12.2026", "14.12.2024", "1"}
-                              << "-3 года -16 дней; -158 недель -6 дней; -753 рабочих дня" << before
+                              << "-3 года -16 дней; -158 недель -6 дней; -753 рабочих дня, -6 011 ч" << before
                               << false;
     QTest::newRow("negative under a week: said once")
-        << QStringList{"11.12.2024", "14.12.2024", "14.12.2024", "1"} << "-3 дня; -2 рабочих дня"
+        << QStringList{"11.12.2024", "14.12.2024", "14.12.2024", "1"} << "-3 дня; -2 рабочих дня, -16 ч"
         << before << false;
     QTest::newRow("zero") << QStringList{"14.12.2024", "14.12.2024", "14.12.2024", "0"}
                           << "0 дней" << "суббота, 14 декабря 2024 г." << false;
@@ -384,7 +385,7 @@ void WindowTest::resultsDescribed() {
     form_->MaskEdit1->setFieldText(QStringLiteral("15.12.2024"));
     form_->MaskEdit4->setFieldText(QStringLiteral("1"));
     form_->Button1->click();
-    QCOMPARE(form_->Label4->toolTip(), QStringLiteral("1 день; 0 рабочих дней"));
+    QCOMPARE(form_->Label4->toolTip(), QStringLiteral("1 день; 0 рабочих дней, 0 ч"));
     QCOMPARE(form_->Label8->toolTip(), QStringLiteral("воскресенье, 15 декабря 2024 г."));
 
     const QList<TMaskEdit*> edits = {form_->MaskEdit1, form_->MaskEdit2, form_->MaskEdit3,

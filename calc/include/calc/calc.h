@@ -7,6 +7,8 @@
 // is the date, its fraction the time of day (0.5 is noon).
 #pragma once
 
+#include "calc/production_calendar.h"
+
 #include <exception>
 #include <cstdint>
 #include <limits>
@@ -139,6 +141,13 @@ std::string writeLongDate(double dayNumber);
 // has no decree yet.
 std::string writeDifference(std::int64_t first, std::int64_t second);
 
+// As above, with the working days and hours of `calendar`: "; 753 рабочих
+// дня, 6 012 ч", then « (по файлу 2028.xml)» when a year of the span comes
+// from a file, « (предварительно)» when the later day's year is by the rule,
+// « (по файлу 2028.xml; предварительно)» when both.
+std::string writeDifference(std::int64_t first, std::int64_t second,
+                            const production::Calendar& calendar);
+
 // ----------------------------------------------------------- number texts
 
 // Reads a decimal number: blanks, an optional sign, digits with at most one
@@ -205,6 +214,10 @@ Increment readIncrement(std::string_view text, const RegionalSettings&);
 // covers. Precondition: start is a whole day number of years 1..9999.
 std::optional<double> addIncrement(double start, const Increment&);
 
+// As above, shifting working days by `calendar`.
+std::optional<double> addIncrement(double start, const Increment&,
+                                   const production::Calendar& calendar);
+
 // --------------------------------------------------------------- commands
 
 enum class Field { FirstDate, SecondDate, StartDate, Increment };
@@ -235,6 +248,10 @@ public:
 // difference is written and the shift row's description is emptied.
 void calculate(CalculatorForm&, const RegionalSettings&, const Clock&);
 
+// As above, counting and shifting working days by `calendar`.
+void calculate(CalculatorForm&, const RegionalSettings&, const Clock&,
+               const production::Calendar& calendar);
+
 // The day number of a date field's text, read as the Calculate command reads
 // it; nothing when the field holds no valid date.
 std::optional<double> readDateField(std::string_view text, const RegionalSettings&, const Clock&);
@@ -259,5 +276,9 @@ std::optional<std::string> wholeDateField(std::string_view pasted, const Regiona
 // The Zero-reference command: writes day 0 (30.12.1899) as the start date and
 // today's day number as the increment, then calculates.
 void zeroReference(CalculatorForm&, const RegionalSettings&, const Clock&);
+
+// As above, calculating by `calendar`.
+void zeroReference(CalculatorForm&, const RegionalSettings&, const Clock&,
+                   const production::Calendar& calendar);
 
 }  // namespace calc

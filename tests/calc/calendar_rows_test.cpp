@@ -1,0 +1,365 @@
+// The production calendar as a value with years from rows: the validator's
+// table of well-formed and broken row sets (each broken one refused with its
+// message, the calendar unchanged), what a file year's days become, counts
+// and shifts over file years against a day-by-day count, and the words that
+// say a count rests on a file.
+#include "calc/calc.h"
+#include "calc/calendar.h"
+#include "calc/production_calendar.h"
+#include "test_support/expect_failure.h"
+#include "test_support/fixed_clock.h"
+#include "test_support/settings.h"
+#include "test_support/string_form.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+
+namespace calc::production {
+namespace {
+
+constexpr std::int64_t day(std::int64_t year, int month, int dayOfMonth) {
+    return calendar::dayNumber({year, month, dayOfMonth});
+}
+
+DayRow row(int month, int dayOfMonth, DayType type, int line, bool holiday = false) {
+    DayRow r;
+    r.month = month;
+    r.day = dayOfMonth;
+    r.type = type;
+    r.holiday = holiday;
+    r.line = line;
+    return r;
+}
+
+// 2027 as the public xmlcalendar file writes it: the worked Saturday 20
+// February as a shortened day (t=2), the Mondays the rule gives as days off.
+YearRows published2027() {
+    YearRows y;
+    y.year = 2027;
+    y.line = 2;
+    int line = 13;
+    for (int d = 1; d <= 8; ++d) y.days.push_back(row(1, d, DayType::DayOff, line++, true));
+    y.days.push_back(row(2, 20, DayType::Shortened, line++));
+    y.days.push_back(row(2, 22, DayType::DayOff, line++));
+    y.days.push_back(row(2, 23, DayType::DayOff, line++, true));
+    y.days.push_back(row(3, 8, DayType::DayOff, line++, true));
+    y.days.push_back(row(4, 30, DayType::Shortened, line++));
+    y.days.push_back(row(5, 1, DayType::DayOff, line++, true));
+    y.days.push_back(row(5, 3, DayType::DayOff, line++));
+    y.days.push_back(row(5, 9, DayType::DayOff, line++, true));
+    y.days.push_back(row(5, 10, DayType::DayOff, line++));
+    y.days.push_back(row(6, 11, DayType::Shortened, line++));
+    y.days.push_back(row(6, 12, DayType::DayOff, line++, true));
+    y.days.push_back(row(6, 14, DayType::DayOff, line++));
+    y.days.push_back(row(11, 3, DayType::Shortened, line++));
+    y.days.push_back(row(11, 4, DayType::DayOff, line++, true));
+    y.days.push_back(row(11, 5, DayType::DayOff, line++));
+    y.days.push_back(row(12, 31, DayType::DayOff, line++));
+    return y;
+}
+
+// The published file of a decree year says what the decree does, day by day.
+TEST(CalendarRows, ThePublished2027FileAgreesWithTheDecree) {
+    const Calendar builtin;
+    const Calendar file = builtin.withYears("2027.xml", {published2027()});
+    EXPECT_EQ(file.basisOf(2027), Basis::File);
+    EXPECT_EQ(file.sourceOf(2027), "2027.xml");
+    EXPECT_EQ(builtin.basisOf(2027), Basis::Decree);
+    for (std::int64_t d = day(2027, 1, 1); d <= day(2027, 12, 31); ++d) {
+        ASSERT_EQ(file.isWorkingDay(d), builtin.isWorkingDay(d)) << d;
+        ASSERT_EQ(file.isShortened(d), builtin.isShortened(d)) << d;
+        ASSERT_EQ(file.kindOf(d), builtin.kindOf(d)) << d;
+    }
+    EXPECT_EQ(file.workingDaysBetween(day(2026, 12, 31), day(2027, 12, 31)), 247);
+    EXPECT_EQ(file.workingHoursBetween(day(2026, 12, 31), day(2027, 12, 31)), 1972);
+}
+
+// A file's days: a Saturday worked (t=3 or, shortened, t=2), a weekday off
+// with or without a holiday, a Saturday off named as a day off, and a
+// Saturday a row's "from" names as worked (published files leave some out).
+TEST(CalendarRows, WhatEachRowMakesOfItsDay) {
+    YearRows y;
+    y.year = 2028;  // 1 January a Saturday
+    y.days = {row(1, 3, DayType::DayOff, 1, true), row(1, 8, DayType::Working, 2),
+              row(1, 15, DayType::Shortened, 3), row(1, 4, DayType::DayOff, 4),
+              row(1, 1, DayType::DayOff, 5)};
+    DayRow taking = row(1, 5, DayType::DayOff, 6);
+    taking.fromMonth = 1;
+    taking.fromDay = 22;  // a Saturday no row lists
+    y.days.push_back(taking);
+    const Calendar c = Calendar().withYears("regional.xml", {y});
+    using K = DayKind;
+    struct Case {
+        std::int64_t day;
+        K kind;
+        bool shortened;
+    };
+    const Case cases[] = {
+        {day(2028, 1, 3), K::Holiday, false},          {day(2028, 1, 8), K::TransferredWorking, false},
+        {day(2028, 1, 15), K::TransferredWorking, true}, {day(2028, 1, 4), K::TransferredDayOff, false},
+        {day(2028, 1, 1), K::Weekend, false},          {day(2028, 1, 5), K::TransferredDayOff, false},
+        {day(2028, 1, 22), K::TransferredWorking, false}, {day(2028, 1, 6), K::Working, false},
+        {day(2028, 1, 2), K::Weekend, false},          {day(2028, 5, 1), K::Working, false},
+    };
+    for (const Case& t : cases) {
+        EXPECT_EQ(c.kindOf(t.day), t.kind) << t.day;
+        EXPECT_EQ(c.isShortened(t.day), t.shortened) << t.day;
+        EXPECT_EQ(c.isWorkingDay(t.day), t.kind == K::Working || t.kind == K::TransferredWorking) << t.day;
+    }
+    EXPECT_FALSE(c.isProvisional(day(2028, 6, 1)));
+    EXPECT_TRUE(c.isProvisional(day(2029, 6, 1)));
+}
+
+struct Broken {
+    const char* name;
+    std::vector<YearRows> years;
+    const char* message;
+};
+
+YearRows year(std::int64_t number, int line, std::vector<DayRow> days) {
+    YearRows y;
+    y.year = number;
+    y.line = line;
+    y.days = std::move(days);
+    return y;
+}
+
+DayRow typed(int month, int dayOfMonth, int type, int line) {
+    DayRow r = row(month, dayOfMonth, DayType::DayOff, line);
+    r.type = static_cast<DayType>(type);
+    return r;
+}
+
+TEST(CalendarRows, BrokenRowsAreRefusedWithTheirMessageAndNothingChanges) {
+    const Broken cases[] = {
+        {"no 31 February", {year(2028, 2, {row(2, 31, DayType::DayOff, 14)})},
+         "Файл «2028.xml», строка 14: дня 31.02 нет в 2028 году."},
+        {"no 29 February in a common year", {year(2029, 2, {row(2, 29, DayType::DayOff, 5)})},
+         "Файл «2028.xml», строка 5: дня 29.02 нет в 2029 году."},
+        {"month 13", {year(2028, 2, {row(13, 1, DayType::DayOff, 7)})},
+         "Файл «2028.xml», строка 7: дня 01.13 нет в 2028 году."},
+        {"day 0", {year(2028, 2, {row(1, 0, DayType::DayOff, 7)})},
+         "Файл «2028.xml», строка 7: дня 00.01 нет в 2028 году."},
+        {"negative month", {year(2028, 2, {row(-3, 5, DayType::DayOff, 7)})},
+         "Файл «2028.xml», строка 7: дня 05.-3 нет в 2028 году."},
+        {"the same day twice", {year(2028, 2, {row(5, 1, DayType::DayOff, 9), row(5, 1, DayType::Working, 12)})},
+         "Файл «2028.xml», строка 12: день 01.05 уже назван в строке 9."},
+        {"the same year twice", {year(2028, 2, {}), year(2028, 40, {})},
+         "Файл «2028.xml», строка 40: год 2028 уже назван в строке 2."},
+        {"a year before the first", {year(2012, 1, {})},
+         "Файл «2028.xml», строка 1: года 2012 нет среди 2013–9999."},
+        {"a year after the last", {year(10000, 1, {})},
+         "Файл «2028.xml», строка 1: года 10000 нет среди 2013–9999."},
+        {"type 4", {year(2028, 2, {typed(3, 9, 4, 20)})},
+         "Файл «2028.xml», строка 20: у дня 09.03 тип 4, а бывают 1, 2 и 3."},
+        {"type 0", {year(2028, 2, {typed(3, 9, 0, 20)})},
+         "Файл «2028.xml», строка 20: у дня 09.03 тип 0, а бывают 1, 2 и 3."},
+        {"no line", {year(2028, 0, {row(4, 31, DayType::DayOff, 0)})},
+         "Файл «2028.xml»: дня 31.04 нет в 2028 году."},
+        {"twice without lines", {year(2028, 0, {row(5, 1, DayType::DayOff, 0), row(5, 1, DayType::DayOff, 0)})},
+         "Файл «2028.xml»: день 01.05 уже назван выше."},
+        {"a good year, then a broken one", {year(2028, 2, {}), year(2030, 30, {row(6, 31, DayType::DayOff, 31)})},
+         "Файл «2028.xml», строка 31: дня 31.06 нет в 2030 году."},
+    };
+    DayRow from = row(5, 2, DayType::DayOff, 8);
+    from.fromMonth = 2;
+    from.fromDay = 30;
+    const Broken fromCase{"a from day that does not exist", {year(2028, 2, {from})},
+                          "Файл «2028.xml», строка 8: дня 30.02 нет в 2028 году."};
+
+    // A calendar that already holds a file year, to see that it stays.
+    YearRows held = year(2030, 1, {row(3, 4, DayType::DayOff, 2)});
+    const Calendar before = Calendar().withYears("before.xml", {held});
+    const auto unchanged = [&](const Calendar& c) {
+        EXPECT_EQ(c.basisOf(2028), Basis::Rule);
+        EXPECT_EQ(c.basisOf(2030), Basis::File);
+        // 2030 as the file has it: the plain week's 261 days less 4 March.
+        EXPECT_EQ(c.workingDaysBetween(day(2029, 12, 31), day(2030, 12, 31)), 260);
+    };
+    for (const Broken* c : {&fromCase}) {
+        test::expectFailure<EConvertError>([&] { (void)before.withYears("2028.xml", c->years); }, c->message);
+    }
+    for (const Broken& c : cases) {
+        SCOPED_TRACE(c.name);
+        Calendar calendar = before;
+        test::expectFailure<EConvertError>([&] { calendar = calendar.withYears("2028.xml", c.years); }, c.message);
+        unchanged(calendar);
+    }
+}
+
+TEST(CalendarRows, WellFormedRowSets) {
+    struct Case {
+        const char* name;
+        std::vector<YearRows> years;
+        std::int64_t year;
+        std::int64_t working;  // that year's working days
+    };
+    const Case cases[] = {
+        {"no rows: the plain week", {year(2029, 1, {})}, 2029, 261},
+        {"the first year", {year(2013, 1, {row(1, 1, DayType::DayOff, 2, true)})}, 2013, 260},
+        {"the last year", {year(9999, 1, {row(12, 31, DayType::Working, 2)})}, 9999, 261},
+        {"29 February of a leap year", {year(2028, 1, {row(2, 29, DayType::DayOff, 2)})}, 2028, 259},
+        {"a whole year off", {[] {
+             YearRows y = year(2031, 1, {});
+             for (int m = 1; m <= 12; ++m) {
+                 for (int d = 1; d <= calendar::daysInMonth(2031, m); ++d) y.days.push_back(row(m, d, DayType::DayOff, 0));
+             }
+             return y;
+         }()},
+         2031, 0},
+        {"every day worked", {[] {
+             YearRows y = year(2032, 1, {});
+             for (int m = 1; m <= 12; ++m) {
+                 for (int d = 1; d <= calendar::daysInMonth(2032, m); ++d) y.days.push_back(row(m, d, DayType::Working, 0));
+             }
+             return y;
+         }()},
+         2032, 366},
+        {"rows in any order", {year(2029, 1, {row(12, 31, DayType::DayOff, 3), row(1, 1, DayType::DayOff, 2, true)})}, 2029, 259},
+    };
+    for (const Case& c : cases) {
+        const Calendar calendar = Calendar().withYears("rows.xml", c.years);
+        std::int64_t count = 0;
+        for (std::int64_t d = day(c.year, 1, 1); d <= day(c.year, 12, 31); ++d) count += calendar.isWorkingDay(d) ? 1 : 0;
+        EXPECT_EQ(count, c.working) << c.name;
+        if (c.year > kFirstYear) {
+            EXPECT_EQ(calendar.workingDaysBetween(day(c.year - 1, 12, 31), day(c.year, 12, 31)), c.working) << c.name;
+        }
+    }
+}
+
+TEST(CalendarRows, SourcesReplaceAndGo) {
+    const Calendar a = Calendar().withYears("a.xml", {year(2029, 1, {}), year(2031, 2, {})});
+    const Calendar b = a.withYears("b.xml", {year(2031, 1, {row(1, 20, DayType::DayOff, 2)})});
+    EXPECT_EQ(b.sourceOf(2029), "a.xml");
+    EXPECT_EQ(b.sourceOf(2031), "b.xml");
+    EXPECT_EQ(b.sourceOf(2030), "");
+    EXPECT_EQ(b.basisOf(2030), Basis::Rule);
+    const Calendar withoutA = b.withoutSource("a.xml");
+    EXPECT_EQ(withoutA.basisOf(2029), Basis::Rule);
+    EXPECT_EQ(withoutA.sourceOf(2031), "b.xml");
+    const Calendar none = withoutA.withoutSource("b.xml");
+    EXPECT_EQ(none.basisOf(2031), Basis::Rule);
+    EXPECT_EQ(none.workingDaysBetween(day(2013, 1, 1), day(2100, 1, 1)),
+              Calendar().workingDaysBetween(day(2013, 1, 1), day(2100, 1, 1)));
+    // The values it came from stay as they were.
+    EXPECT_EQ(a.sourceOf(2031), "a.xml");
+    EXPECT_FALSE(a.isWorkingDay(day(2031, 1, 4)));  // a Saturday of the plain week
+}
+
+// Random rows for a few years over the whole range, and counts, hours and
+// shifts against the calendar's own days walked one by one.
+TEST(CalendarRows, CountsAndShiftsOverFileYearsAgreeWithCountingDays) {
+    std::mt19937_64 random(2028);
+    for (int round = 0; round < 6; ++round) {
+        std::uniform_int_distribution<std::int64_t> anyYear(kFirstYear, kLastYear);
+        std::uniform_int_distribution<int> rowsInYear(0, 120), month(1, 12), dayOfMonth(1, 31), type(1, 3);
+        std::vector<YearRows> years;
+        std::vector<std::int64_t> numbers = {2026, 2027, 2030, kFirstYear, kLastYear};
+        for (int i = 0; i < 4; ++i) numbers.push_back(anyYear(random));
+        std::sort(numbers.begin(), numbers.end());
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+        for (const std::int64_t n : numbers) {
+            YearRows y = year(n, 0, {});
+            std::vector<bool> used(400);
+            for (int k = rowsInYear(random); k > 0; --k) {
+                const int m = month(random), d = dayOfMonth(random);
+                if (!calendar::isValidDate(n, m, d)) continue;
+                const auto index = static_cast<std::size_t>(day(n, m, d) - day(n, 1, 1));
+                if (used[index]) continue;
+                used[index] = true;
+                y.days.push_back(typed(m, d, type(random), 0));
+            }
+            years.push_back(std::move(y));
+        }
+        const Calendar c = Calendar().withYears("random.xml", years);
+        // Day by day from 2013 to 2040 and around each file year.
+        std::vector<std::pair<std::int64_t, std::int64_t>> ranges = {{day(kFirstYear, 1, 1), day(2040, 12, 31)}};
+        for (const std::int64_t n : numbers) {
+            ranges.emplace_back(day(std::max(kFirstYear, n - 1), 1, 1), day(std::min(kLastYear, n + 1), 12, 31));
+        }
+        for (const auto& [first, last] : ranges) {
+            std::int64_t working = 0, hours = 0;
+            for (std::int64_t d = first + 1; d <= last; ++d) {
+                if (c.isWorkingDay(d)) {
+                    ++working;
+                    hours += c.isShortened(d) ? 7 : 8;
+                } else {
+                    ASSERT_FALSE(c.isShortened(d)) << d;
+                }
+                ASSERT_EQ(c.workingDaysBetween(first, d), working) << first << " " << d;
+                ASSERT_EQ(c.workingHoursBetween(first, d), hours) << first << " " << d;
+                if (c.isWorkingDay(d)) {
+                    ASSERT_EQ(c.shiftWorkingDays(first, working), d) << first << " " << working;
+                }
+            }
+        }
+        // Long shifts: the n-th working day after a start is a working day
+        // that far by the count.
+        std::uniform_int_distribution<std::int64_t> anyDay(day(kFirstYear, 1, 1), day(kLastYear, 12, 31));
+        std::uniform_int_distribution<std::int64_t> far(-2200000, 2200000);
+        for (int i = 0; i < 2000; ++i) {
+            const std::int64_t start = anyDay(random);
+            const std::int64_t n = far(random);
+            const std::optional<std::int64_t> end = c.shiftWorkingDays(start, n);
+            if (!end) continue;
+            ASSERT_TRUE(c.isWorkingDay(*end));
+            if (n > 0) {
+                ASSERT_EQ(c.workingDaysBetween(start, *end), n) << start << " " << n;
+            } else if (n < 0) {
+                ASSERT_EQ(c.workingDaysBetween(*end, start) - (c.isWorkingDay(start) ? 1 : 0), -n - 1) << start << " " << n;
+            }
+        }
+    }
+}
+
+TEST(CalendarRows, TheDescriptionSaysWhatTheCountRestsOn) {
+    const Calendar c = Calendar()
+                           .withYears("2026.xml", {year(2026, 1, {row(12, 30, DayType::DayOff, 2)})})
+                           .withYears("2031.xml", {year(2031, 1, {})});
+    struct Case {
+        const char* name;
+        std::int64_t first, second;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"a file year", day(2026, 12, 31), day(2026, 12, 1), "30 дней; 4 недели 2 дня; 21 рабочий день, 168 ч (по файлу 2026.xml)"},
+        {"decree years only", day(2025, 12, 31), day(2025, 12, 1), "30 дней; 4 недели 2 дня; 21 рабочий день, 168 ч"},
+        {"from the file year's last day: not in the span", day(2027, 1, 31), day(2026, 12, 31),
+         "1 месяц; 4 недели 3 дня; 15 рабочих дней, 120 ч"},
+        {"a file and the rule", day(2028, 1, 31), day(2026, 12, 1),
+         "1 год 1 месяц 30 дней; 60 недель 6 дней; 284 рабочих дня, 2 268 ч (по файлу 2026.xml; предварительно)"},
+        // The later day's year is a file's: the rule's years between are not said.
+        {"two files, negative", day(2026, 12, 1), day(2031, 6, 1),
+         "-4 года -6 месяцев; -234 недели -5 дней; -1117 рабочих дней, -8 919 ч (по файлу 2026.xml, 2031.xml)"},
+    };
+    for (const Case& t : cases) EXPECT_EQ(writeDifference(t.first, t.second, c), t.words) << t.name;
+}
+
+// The commands count by the calendar they are given: a file that makes
+// 5 January 2029 a working day moves a shift and the description.
+TEST(CalendarRows, TheCommandsCountByTheCalendarGiven) {
+    YearRows y = year(2029, 1, {});
+    for (int d = 1; d <= 8; ++d) {
+        if (d != 5) y.days.push_back(row(1, d, DayType::DayOff, 0, true));
+    }
+    const Calendar c = Calendar().withYears("2029.xml", {y});
+    Increment oneDay;
+    oneDay.workingDays = 1;
+    const auto start = static_cast<double>(day(2028, 12, 29));  // a Friday
+    EXPECT_EQ(addIncrement(start, oneDay, c), static_cast<double>(day(2029, 1, 5)));
+    EXPECT_EQ(addIncrement(start, oneDay), static_cast<double>(day(2029, 1, 9)));
+
+    test::StringForm form("06.01.2029", "29.12.2028", "29.12.2028", "1 рд");
+    calculate(form, test::russianSettings(), test::FixedClock(2028, 12, 14), c);
+    EXPECT_EQ(form.description(Result::Difference), "8 дней; 1 неделя 1 день; 1 рабочий день, 8 ч (по файлу 2029.xml)");
+    EXPECT_EQ(form.result(Result::ShiftedDate), "= 05.01.2029");
+}
+
+}  // namespace
+}  // namespace calc::production

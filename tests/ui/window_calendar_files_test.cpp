@@ -1,0 +1,317 @@
+// The production calendar's files in the window, offscreen, on 14.12.2024
+// under Russian settings, with a data folder of the test's own: the date
+// field's menu item and its dialog, a file added there changing the count in
+// the difference's description and a day's colour and words in the
+// calendar, a broken file refused with its message, and a broken file in
+// the folder at the start told in a note while the window starts as before.
+#include "window_fixture.h"
+
+#include "calendar_dialog.h"
+#include "calendar_folder.h"
+#include "date_popup.h"
+#include "test_main.h"
+#include "window_test_support/context_menu.h"
+#include "window_test_support/message_boxes.h"
+
+#include "calc/production_calendar.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCharFormat>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// June 2030, a provisional year: the 12th a holiday (a Wednesday); the file
+// shortens the 11th and gives the 13th off as well.
+const QByteArray kJune2030 =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<calendar year=\"2030\" lang=\"ru\" country=\"ru\">\n"
+    "<holidays><holiday id=\"1\" title=\"День России\"/></holidays>\n"
+    "<days>\n"
+    "<day d=\"06.11\" t=\"2\"/>\n"
+    "<day d=\"06.12\" t=\"1\" h=\"1\"/>\n"
+    "<day d=\"06.13\" t=\"1\"/>\n"
+    "</days>\n"
+    "</calendar>\n";
+// Not well-formed: the list of days is never closed.
+const QByteArray kBroken =
+    "<calendar year=\"2031\">\n<days>\n<day d=\"01.01\" t=\"1\">\n</days>\n</calendar>\n";
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The dialog's rows: "years | where from".
+QStringList rowsOf(const TCalendarDialog& dialog) {
+    const auto* years = dialog.findChild<QTreeWidget*>(QStringLiteral("CalendarYears"));
+    QStringList rows;
+    for (int row = 0; years != nullptr && row < years->topLevelItemCount(); ++row) {
+        rows.append(years->topLevelItem(row)->text(0) + QStringLiteral(" | ") +
+                    years->topLevelItem(row)->text(1));
+    }
+    return rows;
+}
+
+void selectRow(TCalendarDialog& dialog, const QString& where) {
+    auto* years = dialog.findChild<QTreeWidget*>(QStringLiteral("CalendarYears"));
+    const QList<QTreeWidgetItem*> found = years->findItems(where, Qt::MatchExactly, 1);
+    QCOMPARE(found.size(), 1);
+    years->setCurrentItem(found.front());
+}
+
+QPushButton* button(TCalendarDialog& dialog, const char* name) {
+    return dialog.findChild<QPushButton*>(QLatin1String(name));
+}
+
+}  // namespace
+
+class WindowCalendarFilesTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void menuItemOpensTheDialog();
+    void addedFileCountsInDescriptionAndCalendar();
+    void brokenFileAddedIsRefusedWithItsMessage_data();
+    void brokenFileAddedIsRefusedWithItsMessage();
+    void brokenFileAtTheStartIsNotedAndTheStartGoesOn();
+
+private:
+    // Opens the dialog from a date field's menu, runs `inside` on it while
+    // it is open, and closes it.
+    void withDialog(const std::function<void(TCalendarDialog&)>& inside);
+    // The difference from 31.05.2030 to 30.06.2030, as its description says it.
+    QString juneDescription();
+    // The calendar opened on June 2030.
+    TDatePopup* juneCalendar();
+
+    QTemporaryDir elsewhere_;  // where the user's files come from
+};
+
+void WindowCalendarFilesTest::withDialog(const std::function<void(TCalendarDialog&)>& inside) {
+    bool ran = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<TCalendarDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) return;
+        poll.stop();
+        ran = true;
+        inside(*dialog);
+        dialog->reject();
+    });
+    poll.start(10);
+    QVERIFY(
+        triggerContextMenuItem(form_->MaskEdit2, QStringLiteral("Производственный календарь…")));
+    QVERIFY(ran);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    // The window has the keyboard again, as after a click on its frame.
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+QString WindowCalendarFilesTest::juneDescription() {
+    form_->MaskEdit1->setFieldText(QStringLiteral("30.06.2030"));
+    form_->MaskEdit2->setFieldText(QStringLiteral("31.05.2030"));
+    form_->Button1->click();
+    return form_->Label4->toolTip();
+}
+
+TDatePopup* WindowCalendarFilesTest::juneCalendar() {
+    form_->MaskEdit3->setFieldText(QStringLiteral("13.06.2030"));
+    focus(form_->MaskEdit3);
+    pressKey(Qt::Key_F4);
+    auto* calendar = qobject_cast<TDatePopup*>(QApplication::activePopupWidget());
+    if (calendar != nullptr) pressKey(Qt::Key_Escape);  // its formats stay
+    return calendar;
+}
+
+// The item is in every date field's menu; the dialog tells where each
+// year's days come from, where the files go, and has nothing to remove yet.
+void WindowCalendarFilesTest::menuItemOpensTheDialog() {
+    const std::int64_t last = calc::production::lastDecreeYear();
+    withDialog([&](TCalendarDialog& dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Производственный календарь"));
+        QCOMPARE(rowsOf(dialog),
+                 (QStringList{QStringLiteral("2013–%1 | постановления Правительства").arg(last),
+                              QStringLiteral("%1–9999 | правило Трудового кодекса — предварительно")
+                                  .arg(last + 1)}));
+        QVERIFY(!button(dialog, "RemoveCalendarFile")->isEnabled());
+        QVERIFY(button(dialog, "AddCalendarFile")->isEnabled());
+        QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("RefusedCalendarFiles"))->isVisible());
+        QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("CalendarFolderPath"))
+                    ->text()
+                    .endsWith(QDir::toNativeSeparators(CalendarFolder::standardPath())));
+    });
+    for (TMaskEdit* field : {form_->MaskEdit1, form_->MaskEdit3}) {
+        QMenu* menu = openContextMenu(field);
+        QVERIFY(menu != nullptr);
+        QCOMPARE(actionWords(menu->actions().constLast()),
+                 QStringLiteral("Производственный календарь…"));
+        menu->close();
+    }
+    QVERIFY(
+        !triggerContextMenuItem(form_->MaskEdit4, QStringLiteral("Производственный календарь…")));
+}
+
+// A file added through the dialog's button is copied into the folder and
+// counts at once: in the difference's description (working days, hours and
+// the file's name) and in the calendar's colours and words; removed again,
+// the year is provisional as before.
+void WindowCalendarFilesTest::addedFileCountsInDescriptionAndCalendar() {
+    const QString before = juneDescription();
+    QVERIFY2(before.endsWith(QStringLiteral(" (предварительно)")), qPrintable(before));
+    TDatePopup* calendar = juneCalendar();
+    QVERIFY(calendar != nullptr);
+    const QColor normal = calendar->palette().color(QPalette::Active, QPalette::Text);
+    QCOMPARE(calendar->dateTextFormat(QDate(2030, 6, 13)).foreground().color(), normal);
+
+    const QString source = elsewhere_.filePath(QStringLiteral("2030.xml"));
+    writeFile(source, kJune2030);
+    const std::int64_t last = calc::production::lastDecreeYear();
+    withDialog([&](TCalendarDialog& dialog) {
+        dialog.setFileChooser([&](QWidget* parent) {
+            [&] { QCOMPARE(parent, &dialog); }();
+            return source;
+        });
+        QTest::mouseClick(button(dialog, "AddCalendarFile"), Qt::LeftButton);
+        QStringList rows = {QStringLiteral("2013–%1 | постановления Правительства").arg(last)};
+        if (last + 1 < 2030) {
+            rows.append(QStringLiteral("%1–2029 | правило Трудового кодекса — предварительно")
+                            .arg(last + 1));
+        }
+        rows += QStringList{"2030 | файл 2030.xml",
+                            "2031–9999 | правило Трудового кодекса — предварительно"};
+        QCOMPARE(rowsOf(dialog), rows);
+        QVERIFY(button(dialog, "RemoveCalendarFile")->isEnabled());  // the new file's row selected
+    });
+    QVERIFY(
+        QFile::exists(QDir(CalendarFolder::standardPath()).filePath(QStringLiteral("2030.xml"))));
+
+    // June 2030 by the file: 20 weekdays, the 12th and 13th off, the 11th
+    // an hour shorter.
+    QCOMPARE(juneDescription(),
+             QStringLiteral("1 месяц; 4 недели 2 дня; 18 рабочих дней, 143 ч (по файлу 2030.xml)"));
+    calendar = juneCalendar();
+    QVERIFY(calendar != nullptr);
+    const QTextCharFormat thirteenth = calendar->dateTextFormat(QDate(2030, 6, 13));
+    QCOMPARE(thirteenth.foreground().color(), QColor(Qt::red));
+    QVERIFY2(thirteenth.toolTip().endsWith(QStringLiteral(" (по файлу 2030.xml)")),
+             qPrintable(thirteenth.toolTip()));
+    QCOMPARE(calendar->dateTextFormat(QDate(2030, 6, 11)).toolTip(),
+             QStringLiteral("сокращённый рабочий день (по файлу 2030.xml)"));
+    QCOMPARE(
+        calendar->dateWords(QDate(2030, 6, 11)),
+        QStringLiteral("вторник, 11 июня 2030 г., сокращённый рабочий день (по файлу 2030.xml)"));
+    QCOMPARE(calendar->dateTextFormat(QDate(2030, 6, 10)).toolTip(),
+             QStringLiteral("рабочий день (по файлу 2030.xml)"));
+
+    withDialog([&](TCalendarDialog& dialog) {
+        selectRow(dialog, QStringLiteral("файл 2030.xml"));
+        QTest::mouseClick(button(dialog, "RemoveCalendarFile"), Qt::LeftButton);
+        QVERIFY(!rowsOf(dialog).contains(QStringLiteral("2030 | файл 2030.xml")));
+        QVERIFY(!button(dialog, "RemoveCalendarFile")->isEnabled());
+    });
+    QVERIFY(
+        !QFile::exists(QDir(CalendarFolder::standardPath()).filePath(QStringLiteral("2030.xml"))));
+    QVERIFY(QFile::exists(source));
+    QCOMPARE(juneDescription(), before);
+    QCOMPARE(juneCalendar()->dateTextFormat(QDate(2030, 6, 13)).foreground().color(), normal);
+}
+
+void WindowCalendarFilesTest::brokenFileAddedIsRefusedWithItsMessage_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");  // its start
+    QTest::newRow("not well-formed")
+        << "2031.xml" << kBroken << "Файл «2031.xml», строка 4: XML составлен неправильно: ";
+    QTest::newRow("a day that does not exist")
+        << "2031.xml"
+        << QByteArray(
+               "<calendar year=\"2031\">\n<days>\n<day d=\"02.29\" t=\"1\"/>\n</days>\n</calendar>")
+        << "Файл «2031.xml», строка 3: ";
+    QTest::newRow("a name not plain")
+        << "2031 [1].xml" << kJune2030 << "Файл «2031 [1].xml»: такое имя не годится";
+}
+
+// A refused file: the program's message box with the file, the line and
+// what is wrong; nothing copied, the dialog's rows as they were.
+void WindowCalendarFilesTest::brokenFileAddedIsRefusedWithItsMessage() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const QString source = elsewhere_.filePath(name);
+    writeFile(source, bytes);
+    withDialog([&](TCalendarDialog& dialog) {
+        const QStringList rows = rowsOf(dialog);
+        dialog.setFileChooser([&](QWidget*) { return source; });
+        MessageBoxAnswerer boxes;  // made now: it would answer the dialog too
+        QTest::mouseClick(button(dialog, "AddCalendarFile"), Qt::LeftButton);
+        QCOMPARE(boxes.shown().size(), 1);
+        QVERIFY2(boxes.shown().front().text.startsWith(message),
+                 qPrintable(boxes.shown().front().text));
+        QCOMPARE(boxes.shown().front().icon, QMessageBox::Critical);
+        QCOMPARE(rowsOf(dialog), rows);
+        QVERIFY(dialog.isVisible());
+    });
+    QVERIFY(!QDir(CalendarFolder::standardPath()).exists() ||
+            QDir(CalendarFolder::standardPath()).entryList(QDir::Files).isEmpty());
+}
+
+// A broken file in the folder at the start: the window starts as before and
+// works, the good file counts, and a note that leaves the window free says
+// what was refused; the dialog lists it, and it can be removed there.
+void WindowCalendarFilesTest::brokenFileAtTheStartIsNotedAndTheStartGoesOn() {
+    form_.reset();
+    const QDir folder(CalendarFolder::standardPath());
+    writeFile(folder.filePath(QStringLiteral("2030.xml")), kJune2030);
+    writeFile(folder.filePath(QStringLiteral("2031.xml")), kBroken);
+    QMessageBox* note = nullptr;
+    {
+        MessageBoxAnswerer boxes;  // only while the window starts: it would answer the dialog too
+        form_ = std::make_unique<TForm1>(clock_, settings_.source());
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QTRY_VERIFY((note = form_->findChild<QMessageBox*>(
+                         QStringLiteral("RefusedCalendarsNote"))) != nullptr &&
+                    note->isVisible());
+        QVERIFY(boxes.shown().isEmpty() && boxes.unexpected().isEmpty());
+    }
+    QVERIFY(!note->isModal());
+    QVERIFY2(note->informativeText().startsWith(QStringLiteral("Файл «2031.xml», строка 4: ")),
+             qPrintable(note->informativeText()));
+    QCOMPARE(note->icon(), QMessageBox::Warning);
+    QCOMPARE(form_->MaskEdit1->fieldText(), kToday);
+    QCOMPARE(juneDescription(),
+             QStringLiteral("1 месяц; 4 недели 2 дня; 18 рабочих дней, 143 ч (по файлу 2030.xml)"));
+    note->close();
+
+    withDialog([&](TCalendarDialog& dialog) {
+        QVERIFY(rowsOf(dialog).contains(QStringLiteral("— | файл 2031.xml не принят")));
+        const auto* refused = dialog.findChild<QLabel*>(QStringLiteral("RefusedCalendarFiles"));
+        QVERIFY(refused->isVisible());
+        QVERIFY(refused->text().contains(QStringLiteral("Файл «2031.xml», строка 4: ")));
+        selectRow(dialog, QStringLiteral("файл 2031.xml не принят"));
+        QTest::mouseClick(button(dialog, "RemoveCalendarFile"), Qt::LeftButton);
+        QVERIFY(!refused->isVisible());
+    });
+    QCOMPARE(folder.entryList(QDir::Files), QStringList{QStringLiteral("2030.xml")});
+}
+
+int main(int argc, char* argv[]) { return runWindowTest<WindowCalendarFilesTest>(argc, argv); }
+
+#include "window_calendar_files_test.moc"
