@@ -4,6 +4,7 @@
 // lowering their Cyrillic letters here, so that no locale is consulted.
 #include "calc/calc.h"
 #include "detail/characters.h"
+#include "detail/failures.h"
 #include "detail/letters.h"
 
 #include <algorithm>
@@ -216,9 +217,9 @@ std::optional<Increment> readTerms(std::string_view text, const RegionalSettings
     return increment;
 }
 
-}  // namespace
-
-Increment readIncrement(std::string_view text, const RegionalSettings& settings) {
+// The increment as written with the hyphen-minus: the plain increment's
+// path and the terms' reader.
+Increment readWithHyphenMinus(std::string_view text, const RegionalSettings& settings) {
     const auto plain = [&] {
         Increment increment;
         increment.days = narrowToDouble(readNumber(text, settings));
@@ -234,6 +235,41 @@ Increment readIncrement(std::string_view text, const RegionalSettings& settings)
     if (!letters) return plain();
     if (std::optional<Increment> terms = readTerms(text, settings)) return *terms;
     return plain();  // refused, with the number reader's own message
+}
+
+// The minus a word processor or a copied document writes, U+2212 (E2 88 92)
+// or the en dash U+2013 (E2 80 93), as the hyphen-minus; nothing when the
+// text has neither.
+std::optional<std::string> withHyphenMinus(std::string_view text) {
+    if (text.find('\xE2') == std::string_view::npos) return std::nullopt;
+    std::string mapped;
+    bool any = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view rest = text.substr(i, 3);
+        if (rest == "\xE2\x88\x92" || rest == "\xE2\x80\x93") {
+            mapped += '-';
+            i += 2;
+            any = true;
+        } else {
+            mapped += text[i];
+        }
+    }
+    if (!any) return std::nullopt;
+    return mapped;
+}
+
+}  // namespace
+
+Increment readIncrement(std::string_view text, const RegionalSettings& settings) {
+    // Mapped here rather than in the number reader, whose every text would
+    // pay for the look.
+    const std::optional<std::string> mapped = withHyphenMinus(text);
+    if (!mapped) return readWithHyphenMinus(text, settings);
+    try {
+        return readWithHyphenMinus(*mapped, settings);
+    } catch (const EConvertError&) {
+        throw detail::notANumber(text);  // the text as written
+    }
 }
 
 }  // namespace calc

@@ -123,6 +123,11 @@ const PasteCase kCases[] = {
     {"2024/02/01", nullptr},
     {"2024-002-01", nullptr},
     {"2024-02-001", nullptr},
+    // Those count as dates beside another, which is then not the only one.
+    {"2024-002-01, 05.03.2025", nullptr},
+    {"2024.02.01, 05.03.2025", nullptr},
+    {"01.01.10000, 05.03.2025", nullptr},
+    {"1 февраля; 05.03.2025", nullptr},
     {"31022024", nullptr},
     {"12345678", nullptr},
     {"1 февраля", nullptr},
