@@ -6,6 +6,7 @@
 #include "program_title.h"
 
 #include "window_test_support/context_menu.h"
+#include "window_test_support/field_point.h"
 #include "window_test_support/message_boxes.h"
 
 #include <QApplication>
@@ -28,18 +29,6 @@ namespace {
 const QString kDateMask = QStringLiteral("00.00.0000;_");
 // In the typing table: the field is entered with Tab, which selects it all.
 constexpr int kEnteredByTab = -1;
-
-// A point of the field where a click puts the cursor at `position` (the
-// field's end: its right edge).
-QPoint pointAt(QLineEdit* field, int position) {
-    const int y = field->height() / 2;
-    for (int x = 0; x < field->width(); ++x) {
-        if (field->cursorPositionAt(QPoint(x, y)) == position) {
-            return {x, y};
-        }
-    }
-    return {field->width() - 2, y};
-}
 
 }  // namespace
 
