@@ -73,13 +73,16 @@ TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {
     setValidator(new AsciiDigitsOnly(this));
     // Told of every move of the focus, not just of its own: the focus may go
     // from the field to a caption and from there to another control.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
-        if (entered_ && entersAnotherControl(this, now)) {
-            entered_ = false;
-            entryEnded();
-        }
-    });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget* /*old*/, QWidget* now) {
+                              if (entered_ && entersAnotherControl(this, now)) {
+                                  entered_ = false;
+                                  entryEnded();
+                              }
+                          });
 }
+
+TMaskEdit::~TMaskEdit() { disconnect(focusWatch_); }
 
 bool TMaskEdit::isMasked() const { return !inputMask().isEmpty(); }
 

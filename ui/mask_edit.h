@@ -65,6 +65,7 @@ class TMaskEdit : public QLineEdit {
 
 public:
     explicit TMaskEdit(QWidget* parent = nullptr);
+    ~TMaskEdit() override;
 
     bool isMasked() const;
 
@@ -180,6 +181,9 @@ private:
     //   selection. The release, a key or the focus leaving forgets it.
     bool entered_ = false;
     bool selectOnRelease_ = false;
+    // The application's focusChanged, watched while the field is whole:
+    // entryEnded is virtual.
+    QMetaObject::Connection focusWatch_;
     QString textAtFocusIn_;
     int carriedTo_ = -1;
     int digitTypedAt_ = -1;
