@@ -4,6 +4,8 @@
 // lowering their Cyrillic letters here, so that no locale is consulted.
 #include "calc/calc.h"
 #include "detail/characters.h"
+#include "detail/failures.h"
+#include "detail/letters.h"
 
 #include <algorithm>
 #include <array>
@@ -18,6 +20,8 @@ namespace {
 
 using detail::isBlank;
 using detail::isDigit;
+using detail::isLetterByte;
+using detail::lowerCase;
 
 enum class Unit { Years, Months, Weeks, Days, WorkingDays };
 
@@ -50,39 +54,6 @@ constexpr std::array<std::string_view, 3> kWorkingNouns = {"день", "дня",
 // so many lead beyond every date and every covered year alike, and the
 // years and months together stay far inside the calendar's int64 range.
 constexpr std::int64_t kWholeLimit = 1'000'000'000'000'000;
-
-// A byte of a letter: an ASCII letter, or any byte of a multi-byte UTF-8
-// character (the Cyrillic letters among them). Digits, blanks, signs, dots
-// and the decimal separator end a word.
-constexpr bool isLetterByte(char c) noexcept {
-    const auto b = static_cast<unsigned char>(c);
-    return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
-}
-
-// A word in lower case: the Cyrillic capitals А..Я and Ё of UTF-8 become
-// а..я and ё, the ASCII capitals a..z; every other byte stays.
-std::string lowerCase(std::string_view word) {
-    std::string lower(word);
-    for (std::size_t i = 0; i < lower.size(); ++i) {
-        auto& lead = reinterpret_cast<unsigned char&>(lower[i]);
-        if (lead >= 'A' && lead <= 'Z') {
-            lead = static_cast<unsigned char>(lead - 'A' + 'a');
-        } else if (i + 1 < lower.size() && (lead == 0xD0)) {
-            auto& next = reinterpret_cast<unsigned char&>(lower[i + 1]);
-            if (next >= 0x90 && next <= 0x9F) {          // А..П -> а..п (D0 B0..BF)
-                next = static_cast<unsigned char>(next + 0x20);
-            } else if (next >= 0xA0 && next <= 0xAF) {   // Р..Я -> р..я (D1 80..8F)
-                lead = 0xD1;
-                next = static_cast<unsigned char>(next - 0x20);
-            } else if (next == 0x81) {                   // Ё -> ё (D1 91)
-                lead = 0xD1;
-                next = 0x91;
-            }
-            ++i;
-        }
-    }
-    return lower;
-}
 
 // One term as written: its number's text and its unit.
 struct Term {
@@ -246,9 +217,9 @@ std::optional<Increment> readTerms(std::string_view text, const RegionalSettings
     return increment;
 }
 
-}  // namespace
-
-Increment readIncrement(std::string_view text, const RegionalSettings& settings) {
+// The increment as written with the hyphen-minus: the plain increment's
+// path and the terms' reader.
+Increment readWithHyphenMinus(std::string_view text, const RegionalSettings& settings) {
     const auto plain = [&] {
         Increment increment;
         increment.days = narrowToDouble(readNumber(text, settings));
@@ -264,6 +235,41 @@ Increment readIncrement(std::string_view text, const RegionalSettings& settings)
     if (!letters) return plain();
     if (std::optional<Increment> terms = readTerms(text, settings)) return *terms;
     return plain();  // refused, with the number reader's own message
+}
+
+// The minus a word processor or a copied document writes, U+2212 (E2 88 92)
+// or the en dash U+2013 (E2 80 93), as the hyphen-minus; nothing when the
+// text has neither.
+std::optional<std::string> withHyphenMinus(std::string_view text) {
+    if (text.find('\xE2') == std::string_view::npos) return std::nullopt;
+    std::string mapped;
+    bool any = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view rest = text.substr(i, 3);
+        if (rest == "\xE2\x88\x92" || rest == "\xE2\x80\x93") {
+            mapped += '-';
+            i += 2;
+            any = true;
+        } else {
+            mapped += text[i];
+        }
+    }
+    if (!any) return std::nullopt;
+    return mapped;
+}
+
+}  // namespace
+
+Increment readIncrement(std::string_view text, const RegionalSettings& settings) {
+    // Mapped here rather than in the number reader, whose every text would
+    // pay for the look.
+    const std::optional<std::string> mapped = withHyphenMinus(text);
+    if (!mapped) return readWithHyphenMinus(text, settings);
+    try {
+        return readWithHyphenMinus(*mapped, settings);
+    } catch (const EConvertError&) {
+        throw detail::notANumber(text);  // the text as written
+    }
 }
 
 }  // namespace calc

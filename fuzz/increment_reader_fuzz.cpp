@@ -4,12 +4,16 @@
 // terms: working days alone, or years, months and days all of one sign,
 // the whole numbers within their limit and the days finite. Added to a start
 // date, a working-day shift lands on a working day of the covered years.
+// Written with the typographic minus (U+2212) or the en dash (U+2013) for
+// each hyphen-minus, a text reads as it does with the hyphen-minus, and a
+// refusal names the text as written.
 #include "fuzz_check.h"
 
 #include "calc/production_calendar.h"
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -69,11 +73,52 @@ void check(std::string_view text, const calc::RegionalSettings& settings) {
     }
 }
 
+// What readIncrement makes of a text: the increment, or the failure's kind
+// and message.
+struct Reading {
+    std::optional<calc::Increment> increment;
+    std::string failure;
+};
+
+Reading read(std::string_view text, const calc::RegionalSettings& settings) {
+    try {
+        return {calc::readIncrement(text, settings), {}};
+    } catch (const calc::EConvertError& e) {
+        return {std::nullopt, "convert: " + e.message()};
+    } catch (const calc::EMathError& e) {
+        return {std::nullopt, std::string("math: ") + e.what()};
+    }
+}
+
+void checkOtherMinus(std::string_view text, const calc::RegionalSettings& settings) {
+    if (text.find('-') == std::string_view::npos) return;
+    const Reading hyphen = read(text, settings);
+    for (const std::string_view minus : {"\xE2\x88\x92", "\xE2\x80\x93"}) {
+        std::string other;
+        for (const char c : text) {
+            if (c == '-') {
+                other += minus;
+            } else {
+                other += c;
+            }
+        }
+        const Reading typographic = read(other, settings);
+        FUZZ_CHECK(typographic.increment == hyphen.increment, other, "reads otherwise than " + std::string(text));
+        if (hyphen.failure.starts_with("convert: ")) {
+            FUZZ_CHECK(typographic.failure == "convert: '" + other + "' is not a valid floating point value",
+                       other, typographic.failure);
+        } else {
+            FUZZ_CHECK(typographic.failure == hyphen.failure, other, typographic.failure);
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
     const std::string_view text = fuzz::asText(data, size);
     check(text, fuzz::kRussian);
     check(text, fuzz::kEnglish);
+    checkOtherMinus(text, fuzz::kRussian);
     return 0;
 }

@@ -15,7 +15,7 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs" >/dev/null
 
 mkdir -p "$build/artifacts"
-for target in date_reader number_reader increment_reader calculate calendar_rows; do
+for target in date_reader pasted_date number_reader increment_reader calculate calendar_rows; do
   # New inputs go to the build folder; the committed seeds are only read.
   mkdir -p "$build/corpus/$target"
   log="$build/$target.log"

@@ -104,6 +104,12 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
                 calc::wholeDateField(pasted.toStdString(), settings_, clock_);
             return date ? std::optional<QString>(QString::fromStdString(*date)) : std::nullopt;
         });
+        field->setFieldReader([this](const QString& text) -> std::optional<QString> {
+            const std::optional<double> date =
+                calc::readDateField(text.toStdString(), settings_, clock_);
+            return date ? std::optional<QString>(QString::fromStdString(calc::writeDateField(*date)))
+                        : std::nullopt;
+        });
     }
     // What a field says, as Calculate reads it: a date field its day when it
     // holds a valid date (whichever way it is written), else its text.

@@ -17,6 +17,8 @@ TDateEdit::TDateEdit(QWidget* parent) : TMaskEdit(parent) {}
 
 void TDateEdit::setDateReader(DateReader reader) { readDate_ = std::move(reader); }
 
+void TDateEdit::setFieldReader(DateReader reader) { readField_ = std::move(reader); }
+
 void TDateEdit::keyPressEvent(QKeyEvent* event) {
     const QKeyCombination key(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key()));
     if (key == calendarKeys[0] || key == calendarKeys[1]) {
@@ -53,4 +55,15 @@ void TDateEdit::addProductionCalendarAction(QMenu* menu) {
 
 std::optional<QString> TDateEdit::wholePaste(const QString& pasted) const {
     return readDate_ ? readDate_(pasted) : std::nullopt;
+}
+
+void TDateEdit::entryEnded() {
+    if (!readField_) {
+        return;
+    }
+    const QString text = fieldText();
+    const std::optional<QString> whole = readField_(text);
+    if (whole && *whole != text) {
+        editFieldText(*whole);
+    }
 }

@@ -6,9 +6,13 @@
 //   todayAsked): the field knows no clock and no calendar; the menu also
 //   opens the production calendar's files («Производственный календарь…»,
 //   productionCalendarAsked);
-// - a pasted or dropped text that the date reader the window sets reads as
-//   one whole date replaces the whole field with it, wherever the cursor
-//   is, as one edit (TMaskEdit::wholePaste).
+// - a pasted or dropped text in which the date reader the window sets finds
+//   one date replaces the whole field with it, wherever the cursor is, as
+//   one edit (TMaskEdit::wholePaste); any other is the masked field's to
+//   take at the cursor or refuse;
+// - leaving the field for another control writes the date it holds whole,
+//   as the field reader the window sets reads it ("1 .6 .27  " becomes
+//   "01.06.2027"), as one edit; a text that does not read stays as typed.
 #pragma once
 
 #include "mask_edit.h"
@@ -22,9 +26,12 @@ class TDateEdit : public TMaskEdit {
 public:
     explicit TDateEdit(QWidget* parent = nullptr);
 
-    // The field's text for a pasted text that is one whole date, or nothing.
-    using DateReader = std::function<std::optional<QString>(const QString& pasted)>;
+    // A date field's text, DD.MM.YYYY, for the date a text holds, or nothing.
+    using DateReader = std::function<std::optional<QString>(const QString& text)>;
+    // For a pasted or dropped text.
     void setDateReader(DateReader reader);
+    // For the field's own text, as it is left.
+    void setFieldReader(DateReader reader);
 
 signals:
     // Made with the menu's items, not with the field, so that they cost the
@@ -37,9 +44,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void addOwnActions(QMenu* menu) override;
     std::optional<QString> wholePaste(const QString& pasted) const override;
+    void entryEnded() override;
 
 private:
     void addProductionCalendarAction(QMenu* menu);
 
     DateReader readDate_;
+    DateReader readField_;
 };

@@ -26,8 +26,8 @@ constexpr QStringView kModifierChars = u"<>![]{}";
 
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-bool bringsADigit(const QString& text) {
-    return std::any_of(text.cbegin(), text.cend(), isAsciiDigit);
+bool digitsAlone(const QString& text) {
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), isAsciiDigit);
 }
 
 // Whether the focus, going to `now`, leaves `field` for another control one
@@ -73,12 +73,16 @@ TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {
     setValidator(new AsciiDigitsOnly(this));
     // Told of every move of the focus, not just of its own: the focus may go
     // from the field to a caption and from there to another control.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
-        if (entersAnotherControl(this, now)) {
-            entered_ = false;
-        }
-    });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget* /*old*/, QWidget* now) {
+                              if (entered_ && entersAnotherControl(this, now)) {
+                                  entered_ = false;
+                                  entryEnded();
+                              }
+                          });
 }
+
+TMaskEdit::~TMaskEdit() { disconnect(focusWatch_); }
 
 bool TMaskEdit::isMasked() const { return !inputMask().isEmpty(); }
 
@@ -140,6 +144,8 @@ void TMaskEdit::editFieldText(const QString& text) {
 std::optional<QString> TMaskEdit::wholePaste(const QString& /*pasted*/) const { return std::nullopt; }
 
 void TMaskEdit::addOwnActions(QMenu* /*menu*/) {}
+
+void TMaskEdit::entryEnded() {}
 
 void TMaskEdit::forgetTypedKeys() {
     carriedTo_ = -1;
@@ -207,6 +213,19 @@ bool TMaskEdit::jumpToNextPart(QChar key, bool closePart) {
     return false;
 }
 
+int TMaskEdit::roomInPartAt(int at) const {
+    const Layout parts = layout();
+    int start = 0;
+    for (const int width : parts.widths) {
+        const int end = start + width;  // the separator's position after it
+        if (at < end) {
+            return end - std::max(at, start);
+        }
+        start = end + 1;
+    }
+    return 0;
+}
+
 int TMaskEdit::partStartingAt(int start) const {
     const Layout parts = layout();
     int partStart = 0;
@@ -226,49 +245,74 @@ void TMaskEdit::reject() {
 
 namespace {
 
-// A text's first line, without its line break: "\n", "\r\n", "\r" or
-// Unicode's line and paragraph separators end it.
-QString firstLine(const QString& text) {
-    const auto end = std::find_if(text.cbegin(), text.cend(), [](QChar c) {
-        return c == u'\n' || c == u'\r' || c == QChar::LineSeparator ||
-               c == QChar::ParagraphSeparator;
-    });
+bool isLineBreak(QChar c) {
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// A text's first line that has anything but blanks and tabs on it, without
+// its line break: "\n", "\r\n", "\r" or Unicode's line and paragraph
+// separators end a line. The first line when none has.
+QString firstLineWithText(const QString& text) {
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        bool any = false;
+        for (; end < text.size() && !isLineBreak(text.at(end)); ++end) {
+            any = any || (text.at(end) != u' ' && text.at(end) != u'\t');
+        }
+        if (any) {
+            return text.sliced(start, end - start);
+        }
+        start = end + 1;
+    }
+    const auto end = std::find_if(text.cbegin(), text.cend(), isLineBreak);
     return text.first(end - text.cbegin());
 }
 
 }  // namespace
 
-TMaskEdit::Taken TMaskEdit::take(const QString& pasted) const {
+TMaskEdit::Taken TMaskEdit::take(const QString& pasted, int at) const {
     Taken taken;
-    if (isMasked() && !bringsADigit(pasted)) {
-        taken.refused = true;
-    } else {
-        taken.whole = wholePaste(pasted);
+    taken.whole = wholePaste(pasted);
+    if (taken.whole) {
+        return taken;
     }
-    if (!isMasked() && !taken.whole) {
-        const QString line = firstLine(pasted);
-        if (line.size() != pasted.size()) {
-            taken.line = line;
+    if (isMasked()) {
+        // Digits that fit where they land, or nothing: "1234" at the day's
+        // start would run on into the month, and a long paste be cut.
+        const QString digits = pasted.trimmed();
+        if (digitsAlone(digits) && digits.size() <= roomInPartAt(at)) {
+            taken.atCursor = digits;
+        } else {
+            taken.refused = true;
         }
+        return taken;
+    }
+    const QString line = firstLineWithText(pasted);
+    if (line.size() != pasted.size()) {
+        taken.atCursor = line;
     }
     return taken;
 }
 
 void TMaskEdit::pasteFrom(QClipboard::Mode mode) {
-    const Taken taken = take(QGuiApplication::clipboard()->text(mode));
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    if (mode == QClipboard::Selection) {
+        // As QLineEdit's own middle-button paste: at the cursor the press
+        // put, replacing nothing.
+        deselect();
+    }
+    const Taken taken = take(pasted, hasSelectedText() ? selectionStart() : cursorPosition());
     if (taken.refused) {
         reject();
     } else if (taken.whole) {
         editFieldText(*taken.whole);
-    } else if (taken.line) {
-        insert(*taken.line);
+    } else if (taken.atCursor) {
+        insert(*taken.atCursor);
     } else if (mode == QClipboard::Clipboard) {
         paste();
     } else {
-        // As QLineEdit's own middle-button paste: at the cursor the press
-        // put, replacing nothing.
-        deselect();
-        insert(QGuiApplication::clipboard()->text(mode));
+        insert(pasted);
     }
 }
 
@@ -278,6 +322,7 @@ void TMaskEdit::pasteFrom(QClipboard::Mode mode) {
 // ends the memory of the last typed key; a digit or a separator may set it
 // again.
 void TMaskEdit::keyPressEvent(QKeyEvent* event) {
+    selectOnRelease_ = false;
     const int carriedTo = std::exchange(carriedTo_, -1);
     const int digitTypedAt = std::exchange(digitTypedAt_, -1);
     const int freshPart = std::exchange(freshPart_, -1);
@@ -364,7 +409,9 @@ void TMaskEdit::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
 }
 
-// The middle button pastes the selection on X11, as any paste.
+// The middle button pastes the selection on X11, as any paste. The left
+// button's release after the press that entered the field selects it all,
+// unless the press dragged a selection of its own.
 void TMaskEdit::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton && !isReadOnly() &&
         QGuiApplication::clipboard()->supportsSelection()) {
@@ -373,6 +420,28 @@ void TMaskEdit::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && std::exchange(selectOnRelease_, false) &&
+        !hasSelectedText()) {
+        selectAll();
+    }
+}
+
+// A double click selects the part under it (the day, the month, the year),
+// not a "word" of digits and dots; a triple click still selects it all.
+void TMaskEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (!isMasked() || event->button() != Qt::LeftButton) {
+        return;
+    }
+    const int at = cursorPositionAt(event->position().toPoint());
+    int start = 0;
+    for (const int width : layout().widths) {
+        if (at <= start + width) {
+            setSelection(start, width);
+            return;
+        }
+        start += width + 1;
+    }
 }
 
 // A text dragged in from elsewhere is taken as a paste is; one moved within
@@ -382,16 +451,17 @@ void TMaskEdit::dropEvent(QDropEvent* event) {
         QLineEdit::dropEvent(event);
         return;
     }
-    const Taken taken = take(event->mimeData()->text());
+    const Taken taken =
+        take(event->mimeData()->text(), cursorPositionAt(event->position().toPoint()));
     if (taken.refused) {
         event->ignore();
         reject();
     } else if (taken.whole) {
         event->acceptProposedAction();
         editFieldText(*taken.whole);
-    } else if (taken.line) {
+    } else if (taken.atCursor) {
         QMimeData line;
-        line.setText(*taken.line);
+        line.setText(*taken.atCursor);
         QDropEvent lineOnly(event->position(), event->possibleActions(), &line, event->buttons(),
                             event->modifiers(), event->type());
         QLineEdit::dropEvent(&lineOnly);
@@ -427,9 +497,27 @@ void TMaskEdit::focusInEvent(QFocusEvent* event) {
         textAtFocusIn_ = fieldText();
         entered_ = true;
     }
-    if (isMasked() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                       reason == Qt::ShortcutFocusReason)) {
-        selectAll();
+    selectOnRelease_ = false;
+    if (!isMasked()) {
+        return;
     }
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason) {
+        selectAll();
+    } else if (reason == Qt::MouseFocusReason) {
+        // The button whose press is giving the focus: the left one selects
+        // on its release, when it has placed no selection of its own.
+        const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
+        if (buttons & Qt::RightButton) {
+            selectAll();
+        } else if (buttons & Qt::LeftButton) {
+            selectOnRelease_ = true;
+        }
+    }
+}
+
+void TMaskEdit::focusOutEvent(QFocusEvent* event) {
+    selectOnRelease_ = false;
+    QLineEdit::focusOutEvent(event);
 }
 

@@ -20,25 +20,33 @@
 //   typed where a click or an arrow key put the cursor overwrites just its
 //   position;
 // - entering by Tab or Shift+Tab selects everything, so the first digit
-//   typed clears the field;
+//   typed clears the field; so does entering by a click (a left click
+//   without a drag, selecting on its release, or a right click, whose menu
+//   then acts on the whole field); a click in the field that has the focus
+//   places the cursor, and a double click selects the part under it;
 // - Escape puts back the text the field had when it got the focus from
 //   another control of its window (a context menu, a message box, a popup or
 //   another window taking the keyboard for a while is not a new entry, nor
 //   is a caption of the window clicked to select its text for copying),
 //   as an edit Ctrl+Z takes back;
-// - a paste or drop that brings no digit 0-9 changes nothing and beeps, as a
-//   refused key does: it would only blank the positions it lands on;
 // - a paste or drop (Ctrl+V, Shift+Insert, the menu, the middle button's
 //   selection, a drag) that wholePaste turns into a text replaces the whole
 //   field, as one edit (a field of a kind of its own, such as TDateEdit,
-//   says which); the plain field takes only the first line of any of them,
-//   being one line;
+//   says which); otherwise it goes in where the cursor (or the selection's
+//   start, or the drop) is only when it is digits 0-9 alone, blanks and line
+//   breaks around them aside, that fit in what is left of the part there
+//   ("2024" at the year's start); anything else changes nothing and beeps,
+//   as a refused key does: nothing is cut to fit, and no digit lands in a
+//   part it was not meant for. The plain field takes the first line of any
+//   of them that has anything on it, being one line;
 // - editFieldText writes as a user's edit would: Ctrl+Z takes it back and
 //   the field's earlier edits stay to be taken back too (setFieldText, as
 //   QLineEdit::setText, forgets them);
 // - the field's own actions (QWidget::addAction) close its context menu,
 //   after the standard editing ones, and then what a field of a kind of its
-//   own adds (addOwnActions).
+//   own adds (addOwnActions);
+// - as its entry ends (another control of the window takes the focus), a
+//   field of a kind of its own may write its text whole (entryEnded).
 // The plain field has no length limit. The mask is meant to be set once,
 // when the field is made: QLineEdit gives a field whose mask is taken away
 // its default limit of 32767 characters again.
@@ -57,6 +65,7 @@ class TMaskEdit : public QLineEdit {
 
 public:
     explicit TMaskEdit(QWidget* parent = nullptr);
+    ~TMaskEdit() override;
 
     bool isMasked() const;
 
@@ -84,6 +93,9 @@ protected:
     virtual std::optional<QString> wholePaste(const QString& pasted) const;
     // Adds a field's own items to its context menu, after the editing ones.
     virtual void addOwnActions(QMenu* menu);
+    // The field's entry has ended: another control of the window has the
+    // focus. Here nothing happens.
+    virtual void entryEnded();
     // Forgets the typed keys the field remembers (below), as a key of a
     // field's own that is not typing must.
     void forgetTypedKeys();
@@ -91,9 +103,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // The editable stretches of the mask between its literal separators.
@@ -106,19 +120,22 @@ private:
     // What setFieldText makes of a text.
     QString shownText(const QString& text) const;
     void reject();
-    // Pastes the clipboard or the selection: refused when the field is
-    // masked and it brings no digit, the whole field's when the reader takes
-    // it, else at the cursor, the plain field its first line only.
+    // Pastes the clipboard or the selection: the whole field's when the
+    // reader takes it; else, masked, digits that fit at the cursor or
+    // refused; plain, its first line with anything on it.
     void pasteFrom(QClipboard::Mode mode);
     void pasteClipboard() { pasteFrom(QClipboard::Clipboard); }
-    // What the field takes of a pasted or dropped text, when not a digit
-    // at a time as usual.
+    // What the field takes of a text pasted or dropped at position `at`.
     struct Taken {
         bool refused = false;
-        std::optional<QString> whole;  // replaces the field
-        std::optional<QString> line;   // the plain field's first line, when shorter
+        std::optional<QString> whole;     // replaces the field
+        std::optional<QString> atCursor;  // goes in at `at` instead of the text as given
     };
-    Taken take(const QString& pasted) const;
+    Taken take(const QString& pasted, int at) const;
+    // How many digit positions a text put in at `at` has before the end of
+    // its part: from `at` on a separator's position, the next part's all;
+    // 0 at the field's end.
+    int roomInPartAt(int at) const;
     // Moves to the start of the next part when `key` is the separator that
     // ends the part the cursor (or the selection's start) is in; with
     // `closePart`, blanks first what is left of the part from the cursor.
@@ -157,9 +174,16 @@ private:
     //   digit carried over its separator, or the separator typed), whose
     //   first digit blanks it, or -1; kept as carriedTo_ is, and through the
     //   carried separator that changes nothing.
-    // A paste, drop or middle-button paste that brings no digit is refused
-    // with a beep in every state, and changes none of them.
+    // A paste, drop or middle-button paste that is refused beeps in every
+    // state, and changes none of them.
+    // - selectOnRelease_: the left button's press gave the field the focus;
+    //   its release selects everything unless the press dragged a
+    //   selection. The release, a key or the focus leaving forgets it.
     bool entered_ = false;
+    bool selectOnRelease_ = false;
+    // The application's focusChanged, watched while the field is whole:
+    // entryEnded is virtual.
+    QMetaObject::Connection focusWatch_;
     QString textAtFocusIn_;
     int carriedTo_ = -1;
     int digitTypedAt_ = -1;

@@ -41,6 +41,11 @@ TEST(DifferenceWorkingDays, NamedCases) {
         {"from before the first year", day(2013, 1, 1), day(2012, 12, 31), "1 день"},
         {"to before the first year", day(2012, 12, 31), day(2024, 1, 1),
          "-11 лет -1 день; -574 недели"},
+        // The earlier day covered, the later past the last year: no count.
+        {"to past the last year", day(10000, 1, 1), day(9999, 12, 30), "2 дня"},
+        {"from past the last year", day(9999, 12, 30), day(10000, 1, 1), "-2 дня"},
+        {"a year past the last year", day(10000, 12, 31), day(9999, 12, 31),
+         "1 год; 52 недели 2 дня"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(writeDifference(c.first, c.second), c.words) << c.name;

@@ -87,6 +87,10 @@ const GrammarCase kGrammar[] = {
     {"7 ЛЕТ", units(7, 0, 0)},
     {"10 РД", workingDays(10)},
     {"3 Рабочих Дня", workingDays(3)},
+    // The first and last capitals of each half: А (D0 90), Р (D0 A0), Я (D0 AF).
+    {"2 ГОДА", units(2, 0, 0)},
+    {"5 РАБОЧИХ ДНЕЙ", workingDays(5)},
+    {"1 НЕДЕЛЯ", units(0, 0, 7)},
     // Several terms, in any order; dots after abbreviations; no blanks.
     {"1 г 6 мес", units(1, 6, 0)},
     {"1 г 2 мес 10 дн", units(1, 2, 10)},
@@ -94,6 +98,7 @@ const GrammarCase kGrammar[] = {
     {"1г6мес", units(1, 6, 0)},
     {"10дн", units(0, 0, 10)},
     {"10 рд.", workingDays(10)},
+    {"10 д.", units(0, 0, 10)},
     {"10 дн 1 г", units(1, 0, 10)},
     {"  2 нед   3 д  ", units(0, 0, 17)},
     // One sign for all, before the first term.
@@ -109,9 +114,22 @@ const GrammarCase kGrammar[] = {
     {",5 дн", units(0, 0, 0.5)},
     {"1e1 дн", units(0, 0, 10)},
     {"2,5E1 дней", units(0, 0, 25)},
+    {"1e-1 дн", units(0, 0, 0.1)},
+    {"25e-1 нед 1 г", units(1, 0, 17.5)},
     {"-1 мес 0,25 дн", units(0, -1, -0.25)},
     // Whole numbers beyond 10^15 are 10^15.
     {"99999999999999999999 г", units(1'000'000'000'000'000, 0, 0)},
+    // The typographic minus (U+2212) and the en dash (U+2013) are a minus,
+    // wherever the hyphen-minus may stand.
+    {"\u22123", units(0, 0, -3)},
+    {"\u20133", units(0, 0, -3)},
+    {" \u22122,5 ", units(0, 0, -2.5)},
+    {"1e\u22121", units(0, 0, 0.1)},
+    {"\u22122 нед", units(0, 0, -14)},
+    {"\u20132 нед", units(0, 0, -14)},
+    {"\u2212 1 мес", units(0, -1, 0)},
+    {"\u221210 рд", workingDays(-10)},
+    {"1e\u22121 дн", units(0, 0, 0.1)},
     // Refused.
     {"", kFails},
     {"abc", kFails},
@@ -138,6 +156,15 @@ const GrammarCase kGrammar[] = {
     {"1 г, 6 мес", kFails},
     {"1 гx", kFails},
     {"1 дн\t", kFails},
+    {"\u2212\u22123", kFails},
+    {"-\u20133", kFails},
+    {"3\u2212", kFails},
+    {"\u2212", kFails},
+    {"\u20143", kFails},  // the em dash is no minus
+    {"\u20122 нед", kFails},
+    {"1 г \u22126 мес", kFails},
+    {"\xE2\x88", kFails},
+    {"1\xE2", kFails},
 };
 
 TEST(IncrementGrammar, Table) {

@@ -1,11 +1,14 @@
-// What a date field takes whole from a paste: every separator, one and two
-// digits, two- and four-digit years through the window, the ISO order,
-// blanks and line breaks around, and the texts that are no whole date.
+// What a date field takes from a paste: the one date a text mentions among
+// other words, by every separator, one and two digits, two- and four-digit
+// years through the window, the ISO order, the month in words and eight
+// digits; and the texts that give nothing: no date, two dates, a date that
+// cannot be.
 #include "calc/calc.h"
 #include "test_support/fixed_clock.h"
 #include "test_support/settings.h"
 
 #include <gtest/gtest.h>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -42,34 +45,95 @@ const PasteCase kCases[] = {
     {"\t29.01.2015\r\n", "29.01.2015"},
     {"29 . 01 . 2015", "29.01.2015"},
     {"29 / 01 / 2015", "29.01.2015"},
-    // Not a whole date: the paste goes in as any other.
+    // Eight digits alone: DDMMYYYY.
+    {"05032025", "05.03.2025"},
+    {"Дата 05032025", "05.03.2025"},
+    // Among other words: a label, the year's mark, a time, a full stop, a
+    // number that is no date.
+    {"01.02.2024 г.", "01.02.2024"},
+    {"Дата: 05.03.2025 г.", "05.03.2025"},
+    {"05.03.2025 12:30", "05.03.2025"},
+    {"05 03 2025 12:30", "05.03.2025"},
+    {"05.03.2025 в 12.30", "05.03.2025"},
+    {"29.01.2015 12:00:00", "29.01.2015"},
+    {"от 29.01.2015.", "29.01.2015"},
+    {"дата 29.01.2015", "29.01.2015"},
+    {"(29.01.2015)", "29.01.2015"},
+    {"2024-02-01T10:00", "01.02.2024"},
+    {"+1.2.2024", "01.02.2024"},
+    {"24-02-01-", "24.02.2001"},
+    {"Сумма 1 200 000 руб., дата 05.03.2025", "05.03.2025"},
+    {"Сервер 10.0.0.1, 05.03.2025", "05.03.2025"},
+    {"тел. 8 916 123 45 67, 05.03.2025", "05.03.2025"},
+    {"ГОСТ 7.32-2017 от 05.03.2025", "05.03.2025"},
+    // The month in words: genitive, nominative, abbreviations with a dot or
+    // not, any case, quotes around the day.
+    {"1 февраля 2024 г.", "01.02.2024"},
+    {"01 фев 2024", "01.02.2024"},
+    {"1 февр. 2024", "01.02.2024"},
+    {"1 ФЕВРАЛЯ 2024 года", "01.02.2024"},
+    {"1 Февраль 2024", "01.02.2024"},
+    {"«1» февраля 2024 г.", "01.02.2024"},
+    {"\"01\" марта 2024 г.", "01.03.2024"},
+    {"5 сент. 24", "05.09.2024"},
+    {"31 дек 2024", "31.12.2024"},
+    {"3 Мая2025г.", "03.05.2025"},
+    {"Договор от 12 ноя. 2024 г., 12:30", "12.11.2024"},
+    // Nothing: no date.
     {"", nullptr},
+    {"дата", nullptr},
     {"29", nullptr},
+    {"2024", nullptr},
     {"29.01", nullptr},
     {"29.01.", nullptr},
-    {"29.01.2015.", nullptr},
+    {"12:30", nullptr},
+    {"29.01.2015.5", nullptr},
+    {"10.0.0.1", nullptr},
     {"29.01/2015", nullptr},
     {"29-01 2015", nullptr},
-    {"29.01.015", nullptr},
-    {"29.01.20155", nullptr},
     {"290.01.2015", nullptr},
     {"29.001.2015", nullptr},
-    {"2024.02.01", nullptr},
-    {"2024/02/01", nullptr},
-    {"2024-02-001", nullptr},
-    {"24-02-01-", nullptr},
+    {"1,2,2024", nullptr},
+    {"1\t2\t2024", nullptr},
+    {"1 200 000", nullptr},
+    {"١.٢.٢٠٢٤", nullptr},
+    {"февраля 2024", nullptr},
+    {"1 фебраля 2024", nullptr},
+    // Nothing: two dates.
+    {"с 01.02.2024 по 05.03.2024", nullptr},
+    {"29.01.2015\n30.01.2015", nullptr},
+    {"05.03.2025-06.03.2025", nullptr},
+    {"05032025 и 06.03.2025", nullptr},
+    {"1 февраля 2024 г. - 01.02.2024", nullptr},
+    {"с 1 февраля по 5 марта 2024 г.", nullptr},
+    {"31.02.2024 или 01.03.2024", nullptr},
+    // Nothing: a date that cannot be, or that is written in no form taken.
     {"31.04.2024", nullptr},
+    {"31.02.2024", nullptr},
     {"29.02.2023", nullptr},
     {"00.01.2024", nullptr},
     {"01.13.2024", nullptr},
     {"01.01.0000", nullptr},
-    {"29.01.2015 12:00", nullptr},
-    {"29.01.2015\n30.01.2015", nullptr},
-    {"дата 29.01.2015", nullptr},
-    {"+1.2.2024", nullptr},
-    {"1,2,2024", nullptr},
-    {"1\t2\t2024", nullptr},
-    {"١.٢.٢٠٢٤", nullptr},
+    {"01.01.10000", nullptr},
+    {"Дата: 01.01.10000 г.", nullptr},
+    {"29.01.015", nullptr},
+    {"29.01.20155", nullptr},
+    {"1.2.3", nullptr},
+    {"2024.02.01", nullptr},
+    {"2024/02/01", nullptr},
+    {"2024-002-01", nullptr},
+    {"2024-02-001", nullptr},
+    // Those count as dates beside another, which is then not the only one.
+    {"2024-002-01, 05.03.2025", nullptr},
+    {"2024.02.01, 05.03.2025", nullptr},
+    {"01.01.10000, 05.03.2025", nullptr},
+    {"1 февраля; 05.03.2025", nullptr},
+    {"31022024", nullptr},
+    {"12345678", nullptr},
+    {"1 февраля", nullptr},
+    {"1 февраля 202", nullptr},
+    {"1 февраля 10000", nullptr},
+    {"30 февраля 2024", nullptr},
 };
 
 TEST(WholeDateField, Table) {
@@ -102,15 +166,63 @@ TEST(WholeDateField, DayFirstUnderEverySettingsAndTheirWindow) {
               "01.01.2139");
 }
 
-// A megabyte of digits is looked at only as far as the first number's fifth
-// digit.
-TEST(WholeDateField, LongTextIsNoDate) {
+// Each month by its words, written here apart from the reader's table.
+TEST(WholeDateField, EveryMonthInWords) {
     const test::FixedClock clock(2024, 12, 14);
-    EXPECT_EQ(wholeDateField(std::string(1'000'000, '1'), test::russianSettings(), clock),
-              std::nullopt);
-    EXPECT_EQ(wholeDateField("1.1.2024" + std::string(1'000'000, ' ') + "x",
-                             test::russianSettings(), clock),
-              std::nullopt);
+    const std::array<std::array<const char*, 4>, 12> words = {{
+        {"января", "январь", "янв", "Янв."},
+        {"февраля", "февраль", "фев", "февр."},
+        {"марта", "март", "мар", "МАР."},
+        {"апреля", "апрель", "апр", "Апр."},
+        {"мая", "май", "МАЯ", "Май"},
+        {"июня", "июнь", "июн", "ИЮН."},
+        {"июля", "июль", "июл", "Июл."},
+        {"августа", "август", "авг", "АВГ."},
+        {"сентября", "сентябрь", "сен", "сент."},
+        {"октября", "октябрь", "окт", "Окт."},
+        {"ноября", "ноябрь", "ноя", "нояб."},
+        {"декабря", "декабрь", "дек", "ДЕКАБРЯ"},
+    }};
+    for (std::size_t month = 0; month < words.size(); ++month) {
+        char expected[] = "07.00.2025";
+        expected[3] = static_cast<char>('0' + (month + 1) / 10);
+        expected[4] = static_cast<char>('0' + (month + 1) % 10);
+        for (const char* word : words[month]) {
+            const std::string pasted = std::string("7 ") + word + " 2025 г.";
+            EXPECT_EQ(wholeDateField(pasted, test::russianSettings(), clock),
+                      std::optional<std::string>(expected))
+                << pasted;
+        }
+    }
+}
+
+// A megabyte of a text of any shape is looked at once, and gives what a
+// short one of the same shape gives.
+TEST(WholeDateField, LongTexts) {
+    const test::FixedClock clock(2024, 12, 14);
+    const auto repeated = [](std::string_view piece) {
+        std::string text;
+        while (text.size() < 1'000'000) text += piece;
+        return text;
+    };
+    const struct {
+        std::string text;
+        std::optional<std::string> field;
+    } cases[] = {
+        {std::string(1'000'000, '1'), std::nullopt},
+        {"1.1.2024" + std::string(1'000'000, ' ') + "x", "01.01.2024"},
+        {std::string(1'000'000, 'x') + " 1.1.2024", "01.01.2024"},
+        {repeated("1.") + "1", std::nullopt},
+        {repeated("1 "), std::nullopt},
+        {repeated("1 x "), std::nullopt},
+        {"1 " + std::string(1'000'000, 'x'), std::nullopt},
+        {"1.1.2024 " + repeated("12:30 "), "01.01.2024"},
+        {repeated("1 фев "), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(wholeDateField(c.text, test::russianSettings(), clock), c.field)
+            << c.text.substr(0, 20);
+    }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The masked date field: its ten-character text, the split-and-pad rule of
-// assignment, and the typing rules (overwrite, ".", Delete and Backspace,
-// select-all on Tab, Escape, beeps), each against the mask the window uses.
+// assignment, the typing rules (overwrite, ".", Delete and Backspace,
+// select-all on Tab and on an entering click, Escape, beeps), the clicks,
+// and what a paste puts in where, each against the mask the window uses.
 #include "mask_edit.h"
 #include "program_title.h"
 
 #include "window_test_support/context_menu.h"
+#include "window_test_support/field_point.h"
 #include "window_test_support/message_boxes.h"
 
 #include <QApplication>
@@ -54,6 +56,14 @@ private slots:
     void onlyDigitsZeroToNine();
     void pasteWithoutADigitRefused_data();
     void pasteWithoutADigitRefused();
+    void pastedDigitsOnlyWhereTheyFit_data();
+    void pastedDigitsOnlyWhereTheyFit();
+    void clickEntersSelectingAll_data();
+    void clickEntersSelectingAll();
+    void clickInTheFocusedFieldPlacesTheCursor();
+    void dragOnEntrySelectsWhatItDragged();
+    void doubleClickSelectsThePart_data();
+    void doubleClickSelectsThePart();
     void writtenAsAnEditToUndo();
     void middleButtonPastesTheSelection();
 
@@ -173,11 +183,14 @@ void MaskEditTest::maskedFieldKeepsItsWidth() {
     edit_->setFieldText(QString(40000, u'1') + u'.' + QString(40000, u'2') + u'.' +
                         QString(40000, u'3') + QStringLiteral("45"));
     QCOMPARE(edit_->fieldText(), QStringLiteral("11.22.3345"));
+    // A paste is never cut to fit: refused whole.
     QGuiApplication::clipboard()->setText(QString(100000, u'1'));
     edit_->setFocus();
     edit_->selectAll();
+    QSignalSpy rejected(edit_, &TMaskEdit::keyRejected);
     QTest::keyClick(edit_, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(edit_->fieldText(), QStringLiteral("11.11.1111"));
+    QCOMPARE(edit_->fieldText(), QStringLiteral("11.22.3345"));
+    QCOMPARE(rejected.count(), 1);
 }
 
 void MaskEditTest::typing_data() {
@@ -223,6 +236,9 @@ void MaskEditTest::typing_data() {
         << "14.12.2024" << 7 << keys(".") << "14.12.2024" << 7 << 1;
     QTest::newRow("dot right after a digit carried over it changes nothing")
         << "14.12.2024" << 1 << keys("5.") << "15.12.2024" << 3 << 0;
+    // Only the very separator the digit carried the cursor over.
+    QTest::newRow("slash right after a digit carried over the dot beeps")
+        << "14.12.2024" << 1 << keys("5/") << "15.12.2024" << 3 << 1;
     QTest::newRow("second dot after a carried digit jumps")
         << "14.12.2024" << 1 << keys("5..") << "15.12.2024" << 6 << 0;
     QTest::newRow("dot after a digit carried into the year changes nothing")
@@ -431,7 +447,7 @@ void MaskEditTest::onlyDigitsZeroToNine_data() {
         << "paste" << QStringLiteral("5٣") << unchanged;
     QTest::newRow("paste: whole date in Arabic-Indic")
         << "paste" << QStringLiteral("١٤.١٢.٢٠٢٤") << unchanged;
-    QTest::newRow("paste: whole date") << "paste" << QStringLiteral("01.02.2003") << "01.02.2003";
+    QTest::newRow("paste: two ASCII digits") << "paste" << QStringLiteral("12") << "12.12.2024";
 }
 
 void MaskEditTest::onlyDigitsZeroToNine() {
@@ -516,6 +532,178 @@ void MaskEditTest::pasteWithoutADigitRefused() {
         QCOMPARE(field->fieldText(), QStringLiteral("14.12.2024"));
         QCOMPARE(rejected.count(), 1);
     }
+}
+
+// A paste that no reader takes whole goes in only as digits that fit in the
+// part where it lands, by every way in; anything else is refused whole,
+// with a beep: nothing is cut to fit or runs on into the next part.
+void MaskEditTest::pastedDigitsOnlyWhereTheyFit_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");  // kEnteredByTab: all selected
+    QTest::addColumn<QString>("shown");  // empty: unchanged, and a beep
+
+    for (const char* way : {"Ctrl+V", "Shift+Insert", "menu", "drop"}) {
+        QTest::addRow("%s: a year at the year's start", way) << way << "2024" << 6 << "14.12.2024";
+        QTest::addRow("%s: a year at the year's start, new", way) << way << "1999" << 6 << "14.12.1999";
+        QTest::addRow("%s: a day at the day's start", way) << way << "05" << 0 << "05.12.2024";
+        QTest::addRow("%s: a digit in the year's middle", way) << way << "7" << 8 << "14.12.2074";
+        QTest::addRow("%s: blanks and a line break around", way) << way << " 05\n" << 0 << "05.12.2024";
+        QTest::addRow("%s: a year in the day", way) << way << "2024" << 0 << "";
+        QTest::addRow("%s: a year in the year's middle", way) << way << "2024" << 8 << "";
+        QTest::addRow("%s: at the field's end", way) << way << "5" << 10 << "";
+        QTest::addRow("%s: two digits from the day's second", way) << way << "12" << 1 << "";
+        QTest::addRow("%s: a date's digits with dots", way) << way << "01.02.2003" << 0 << "";
+        QTest::addRow("%s: digits with a blank between", way) << way << "1 2" << 0 << "";
+        QTest::addRow("%s: a signed number", way) << way << "-5" << 0 << "";
+    }
+    QTest::newRow("over all selected, a day") << "Ctrl+V" << "3" << kEnteredByTab << "3_.__.____";
+    QTest::newRow("over all selected, a year") << "Ctrl+V" << "2024" << kEnteredByTab << "";
+}
+
+void MaskEditTest::pastedDigitsOnlyWhereTheyFit() {
+    QFETCH(QString, way);
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(QString, shown);
+
+    const QString before = QStringLiteral("14.12.2024");
+    edit_->setFieldText(before);
+    edit_->setFocus(Qt::OtherFocusReason);
+    if (cursor == kEnteredByTab) {
+        edit_->selectAll();
+    } else {
+        edit_->setCursorPosition(cursor);
+        QCOMPARE(edit_->cursorPosition(), cursor);
+    }
+    QGuiApplication::clipboard()->setText(text);
+    QSignalSpy rejected(edit_, &TMaskEdit::keyRejected);
+    if (way == u"Ctrl+V") {
+        QTest::keyClick(edit_, Qt::Key_V, Qt::ControlModifier);
+    } else if (way == u"Shift+Insert") {
+        QTest::keyClick(edit_, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (way == u"menu") {
+        const QString words = QCoreApplication::translate("QLineEdit", "&Paste").remove(u'&');
+        QVERIFY(triggerContextMenuItem(edit_, words));
+    } else {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at = pointAt(edit_, cursor);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit_, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit_, &drop);
+    }
+    if (shown.isEmpty()) {
+        QCOMPARE(edit_->displayText(), before);
+        QCOMPARE(rejected.count(), 1);
+    } else {
+        QCOMPARE(edit_->displayText(), shown);
+        QCOMPARE(rejected.count(), 0);
+    }
+}
+
+// Entering the field by a click selects it all, wherever the click lands,
+// so that a date typed next replaces the old one; so does the right
+// button's click, whose menu then acts on the whole field.
+void MaskEditTest::clickEntersSelectingAll_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("rightButton");
+    QTest::newRow("at the day's start") << 0 << false;
+    QTest::newRow("in the day's second digit") << 1 << false;
+    QTest::newRow("in the month") << 4 << false;
+    QTest::newRow("in the year") << 8 << false;
+    QTest::newRow("at the end") << 10 << false;
+    QTest::newRow("right button, in the month") << 4 << true;
+}
+
+void MaskEditTest::clickEntersSelectingAll() {
+    QFETCH(int, position);
+    QFETCH(bool, rightButton);
+
+    edit_->setFieldText(QStringLiteral("17.12.2026"));
+    before_->setFocus();
+    const QPoint at = pointAt(edit_, position);
+    if (rightButton) {
+        // The platform follows the press with the menu's event.
+        QTest::mousePress(edit_, Qt::RightButton, Qt::NoModifier, at);
+        QCOMPARE(QApplication::focusWidget(), edit_);
+        QCOMPARE(edit_->selectedText(), edit_->displayText());
+        QMenu* menu = openContextMenu(edit_);
+        QVERIFY(menu != nullptr);
+        menu->close();
+        QTest::mouseRelease(edit_, Qt::RightButton, Qt::NoModifier, at);
+        QTRY_COMPARE(QApplication::focusWidget(), edit_);
+    } else {
+        QTest::mouseClick(edit_, Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(QApplication::focusWidget(), edit_);
+    }
+    QCOMPARE(edit_->selectedText(), edit_->displayText());
+
+    QSignalSpy rejected(edit_, &TMaskEdit::keyRejected);
+    QTest::keyClicks(edit_, QStringLiteral("01022024"));
+    QCOMPARE(edit_->displayText(), QStringLiteral("01.02.2024"));
+    QCOMPARE(rejected.count(), 0);
+}
+
+// Once the field has the focus, a click places the cursor where it lands,
+// and a digit typed there changes that digit alone.
+void MaskEditTest::clickInTheFocusedFieldPlacesTheCursor() {
+    edit_->setFieldText(QStringLiteral("17.12.2026"));
+    before_->setFocus();
+    QTest::mouseClick(edit_, Qt::LeftButton, Qt::NoModifier, pointAt(edit_, 0));
+    QVERIFY(edit_->hasSelectedText());
+    for (const int position : {4, 1, 7, 0}) {
+        QTest::mouseClick(edit_, Qt::LeftButton, Qt::NoModifier, pointAt(edit_, position));
+        QVERIFY(!edit_->hasSelectedText());
+        QCOMPARE(edit_->cursorPosition(), position);
+    }
+    QTest::mouseClick(edit_, Qt::LeftButton, Qt::NoModifier, pointAt(edit_, 7));
+    QTest::keyClicks(edit_, QStringLiteral("1"));
+    QCOMPARE(edit_->displayText(), QStringLiteral("17.12.2126"));
+}
+
+// A press that enters the field and drags keeps the selection it dragged.
+void MaskEditTest::dragOnEntrySelectsWhatItDragged() {
+    edit_->setFieldText(QStringLiteral("17.12.2026"));
+    before_->setFocus();
+    QTest::mousePress(edit_, Qt::LeftButton, Qt::NoModifier, pointAt(edit_, 6));
+    QTest::mouseMove(edit_, pointAt(edit_, 10));
+    QTest::mouseRelease(edit_, Qt::LeftButton, Qt::NoModifier, pointAt(edit_, 10));
+    QCOMPARE(QApplication::focusWidget(), edit_);
+    QCOMPARE(edit_->selectedText(), QStringLiteral("2026"));
+}
+
+// A double click selects the part under it, entering the field or in it.
+void MaskEditTest::doubleClickSelectsThePart_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("entering");
+    QTest::addColumn<QString>("part");
+    for (const bool entering : {true, false}) {
+        const char* how = entering ? "entering" : "in the field";
+        QTest::addRow("%s, the day's first digit", how) << 0 << entering << "17";
+        QTest::addRow("%s, the day's second digit", how) << 1 << entering << "17";
+        QTest::addRow("%s, the month", how) << 4 << entering << "12";
+        QTest::addRow("%s, the year", how) << 8 << entering << "2026";
+    }
+}
+
+void MaskEditTest::doubleClickSelectsThePart() {
+    QFETCH(int, position);
+    QFETCH(bool, entering);
+    QFETCH(QString, part);
+
+    edit_->setFieldText(QStringLiteral("17.12.2026"));
+    if (entering) {
+        before_->setFocus();
+    } else {
+        edit_->setFocus(Qt::OtherFocusReason);
+    }
+    QTest::mouseDClick(edit_, Qt::LeftButton, Qt::NoModifier, pointAt(edit_, position));
+    QCOMPARE(QApplication::focusWidget(), edit_);
+    QCOMPARE(edit_->selectedText(), part);
+    QTest::keyClicks(edit_, QStringLiteral("1"));
+    QVERIFY(edit_->displayText().contains(u'_'));
 }
 
 // editFieldText writes what setFieldText writes, blanks in place, and

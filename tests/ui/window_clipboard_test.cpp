@@ -1,11 +1,13 @@
 // The main window and the clipboard, offscreen, on 14.12.2024 under Russian
-// settings: dates and increments pasted or dropped into the fields, a very
-// long paste kept whole, the results selected and copied, and the copy
-// item's key as the platform writes it.
+// settings: dates and increments pasted or dropped into the fields, however
+// a date field was entered and wherever its cursor is, a very long paste
+// kept whole, the results selected and copied, and the copy item's key as
+// the platform writes it.
 #include "window_fixture.h"
 
 #include "test_main.h"
 #include "window_test_support/context_menu.h"
+#include "window_test_support/field_point.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +16,8 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <utility>
 
 class WindowClipboardTest : public WindowFixture {
     Q_OBJECT
@@ -25,6 +29,8 @@ private slots:
     void copyTakesTheSelectionOnly();
     void pastedDates_data();
     void pastedDates();
+    void pastedAfterAnyEntry_data();
+    void pastedAfterAnyEntry();
     void incrementTakesAPastesFirstLine_data();
     void incrementTakesAPastesFirstLine();
     void copyItemShowsThePlatformsKey();
@@ -34,7 +40,38 @@ private:
     // into the focused `edit` one way: "Ctrl+V", "Shift+Insert", "menu"
     // («Вставить») or a drop. False when the menu had no such item.
     bool pasteInto(QWidget* edit, QStringView way, const QString& pasted);
+    // Enters MaskEdit2 one way (see pastedAfterAnyEntry_data) and leaves its
+    // cursor or selection where that way does.
+    void enterSecondDate(QStringView way);
 };
+
+void WindowClipboardTest::enterSecondDate(QStringView way) {
+    TMaskEdit* edit = form_->MaskEdit2;
+    // Where the way's last click lands, by the words it ends with.
+    int position = 1;  // the day's second digit
+    for (const auto& [words, at] : {std::pair{u"the month", 4}, std::pair{u"the year", 8},
+                                    std::pair{u"the year's start", 6}, std::pair{u"the end", 10}}) {
+        if (way.endsWith(words)) {
+            position = at;
+        }
+    }
+    focus(form_->MaskEdit1);
+    if (way == u"Tab") {
+        pressKey(Qt::Key_Tab);
+    } else if (way.startsWith(u"click")) {
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, pointAt(edit, position));
+    } else {
+        // Entered by a click first, then clicked again where it says.
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, pointAt(edit, 0));
+        if (way.startsWith(u"second click")) {
+            QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, pointAt(edit, position));
+            QCOMPARE(edit->cursorPosition(), position);
+        } else {
+            QTest::mouseDClick(edit, Qt::LeftButton, Qt::NoModifier, pointAt(edit, position));
+        }
+    }
+    QCOMPARE(QApplication::focusWidget(), edit);
+}
 
 bool WindowClipboardTest::pasteInto(QWidget* edit, QStringView way, const QString& pasted) {
     if (way == u"Ctrl+V") {
@@ -159,10 +196,11 @@ void WindowClipboardTest::pastedDates_data() {
         QTest::addRow("%s: a copied line, 29 01 2015", way)
             << way << "29 01 2015\n" << 7 << "29.01.2015" << 0;
     }
-    QTest::newRow("not a whole date: digits at the cursor")
-        << "Ctrl+V" << "1234" << 0 << "12.34.2038" << 0;
-    QTest::newRow("no such day: at the cursor") << "Ctrl+V" << "31.4.24" << 0 << "31.42.2438" << 0;
+    // Once these made up a date nobody wrote (12.34.2038, 31.42.2438).
+    QTest::newRow("digits past the day: refused") << "Ctrl+V" << "1234" << 0 << "01.02.2038" << 1;
+    QTest::newRow("no such day: refused") << "Ctrl+V" << "31.4.24" << 0 << "01.02.2038" << 1;
     QTest::newRow("no digit: refused") << "Ctrl+V" << "дата" << 0 << "01.02.2038" << 1;
+    QTest::newRow("digits that fit the year") << "Ctrl+V" << "2024" << 6 << "01.02.2024" << 0;
 }
 
 void WindowClipboardTest::pastedDates() {
@@ -193,9 +231,82 @@ void WindowClipboardTest::pastedDates() {
     }
 }
 
+// A date field entered by Tab, by a click anywhere in it, or clicked again
+// where the cursor is to go: a text with one date among other words
+// replaces the field, one with none, two, or one that cannot be changes
+// nothing and beeps, and digits alone go in only where they fit. Each row
+// of the first part was once a date nobody wrote (17.10.1022, 17.05.0320,
+// 12.02.2004, 01.01.1000, 00.11.0220) or a silent nothing at the end.
+void WindowClipboardTest::pastedAfterAnyEntry_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("field");  // empty: unchanged, and a beep
+
+    const char* entries[] = {"Tab",
+                             "click in the day's second digit",
+                             "click in the month",
+                             "click in the year",
+                             "click at the end",
+                             "second click in the month",
+                             "second click at the end"};
+    const struct {
+        const char* pasted;
+        const char* field;
+    } pastes[] = {
+        {"01.02.2024 г.", "01.02.2024"},
+        {"Дата: 05.03.2025 г.", "05.03.2025"},
+        {"05.03.2025 12:30", "05.03.2025"},
+        {"1 февраля 2024 г.", "01.02.2024"},
+        {"01 фев 2024", "01.02.2024"},
+        {"05032025", "05.03.2025"},
+        {"01.01.10000", ""},
+        {"с 01.02.2024 по 05.03.2024", ""},
+        {"31.02.2024", ""},
+        {"01.13.2024", ""},
+        {"дата", ""},
+        {"2024-002-01", ""},
+    };
+    for (const char* entry : entries) {
+        for (const auto& paste : pastes) {
+            QTest::addRow("%s, %s", entry, paste.pasted) << entry << paste.pasted << paste.field;
+        }
+    }
+    // Digits alone: into the part where they fit, refused elsewhere.
+    QTest::newRow("2024 over the year, double-clicked") << "double click on the year" << "2024"
+                                                        << "17.12.2024";
+    QTest::newRow("2024 at the year's start") << "second click at the year's start" << "2024"
+                                              << "17.12.2024";
+    QTest::newRow("05 over the day, double-clicked") << "double click on the day" << "05"
+                                                     << "05.12.2026";
+    QTest::newRow("2024 in the day") << "double click on the day" << "2024" << "";
+    QTest::newRow("2024 in the month") << "second click in the month" << "2024" << "";
+    QTest::newRow("2024 over the whole field") << "click in the year" << "2024" << "";
+    QTest::newRow("2024 at the end") << "second click at the end" << "2024" << "";
+}
+
+void WindowClipboardTest::pastedAfterAnyEntry() {
+    QFETCH(QString, entry);
+    QFETCH(QString, pasted);
+    QFETCH(QString, field);
+
+    TMaskEdit* edit = form_->MaskEdit2;
+    const QString before = QStringLiteral("17.12.2026");
+    edit->setFieldText(before);
+    enterSecondDate(entry);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(pasted);
+    QSignalSpy rejected(edit, &TMaskEdit::keyRejected);
+    pressKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->fieldText(), field.isEmpty() ? before : field);
+    QCOMPARE(rejected.count(), field.isEmpty() ? 1 : 0);
+}
+
 // The increment field is one line: a paste or a drop brings its first line
-// only, without the line break, and blanks around the number are read as
-// typed ones are. Letters go in as they are, to be refused by Calculate.
+// that has anything on it, without the line break, and blanks around the
+// number are read as typed ones are. Letters go in as they are, to be
+// refused by Calculate. The minus of a copied document is a minus.
 void WindowClipboardTest::incrementTakesAPastesFirstLine_data() {
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("pasted");
@@ -209,6 +320,13 @@ void WindowClipboardTest::incrementTakesAPastesFirstLine_data() {
         QTest::addRow("%s: blanks around", way) << way << " 7 \n" << " 7 " << "= 21.12.2024";
         QTest::addRow("%s: several lines", way) << way << "1 2\t3\n4" << "1 2\t3" << wrong;
         QTest::addRow("%s: letters", way) << way << "abc" << "abc" << wrong;
+        // Once the empty first line emptied the field.
+        QTest::addRow("%s: an empty line first", way) << way << "\n10" << "10" << "= 24.12.2024";
+        QTest::addRow("%s: blank lines first", way) << way << " \r\n\t\n7\n" << "7" << "= 21.12.2024";
+        QTest::addRow("%s: typographic minus", way) << way << "\u22123" << "\u22123" << "= 11.12.2024";
+        QTest::addRow("%s: en dash", way) << way << "\u20133" << "\u20133" << "= 11.12.2024";
+        QTest::addRow("%s: typographic minus in units", way)
+            << way << "\u22122 нед" << "\u22122 нед" << "= 30.11.2024";
     }
 }
 

@@ -1,14 +1,17 @@
 // The main window's keys, offscreen, on 14.12.2024 under Russian settings:
 // Enter wherever the keyboard is, Space and the mouse on the buttons, Escape
 // that closes nothing, Tab round the window, the arrows; dates typed over
-// dates, increments typed in calendar units, and the window's writes undone
-// one by one.
+// dates after a click or Tab, a date field left showing its date whole,
+// increments typed in calendar units, the calendar's keys, and the window's
+// writes undone one by one.
 #include "window_fixture.h"
 
 #include "test_main.h"
 #include "window_test_support/context_menu.h"
+#include "window_test_support/field_point.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -45,6 +48,12 @@ private slots:
     void clickOnAResultKeepsEscapesRestorePoint();
     void typedOverADate_data();
     void typedOverADate();
+    void typedAfterEntering_data();
+    void typedAfterEntering();
+    void leftFieldShowsItsDateWhole_data();
+    void leftFieldShowsItsDateWhole();
+    void calendarKeysWithTheKeypad_data();
+    void calendarKeysWithTheKeypad();
     void writesUndoneOneByOne_data();
     void writesUndoneOneByOne();
 };
@@ -199,6 +208,11 @@ void WindowKeysTest::incrementInCalendarUnits_data() {
     // own tooltip.
     QTest::newRow("months are whole") << kToday << "1,5 мес" << "Приращение неверно записано!"
                                       << "Приращение неверно записано!";
+    // The minus a copied document or a word processor writes.
+    QTest::newRow("two weeks back, typographic minus")
+        << kToday << QStringLiteral("\u22122 нед") << "= 30.11.2024" << "суббота, 30 ноября 2024 г.";
+    QTest::newRow("a month back, en dash")
+        << kToday << QStringLiteral("\u20131 мес") << "= 14.11.2024" << "четверг, 14 ноября 2024 г.";
     QTest::newRow("working days before 2013")
         << "28.12.2012" << "1 рд" << "Рабочие дни известны с 2013 по 9999 год!"
         << "Рабочие дни известны с 2013 по 9999 год!";
@@ -289,6 +303,140 @@ void WindowKeysTest::typedOverADate() {
     QCOMPARE(edit->fieldText(), field);
     pressKey(Qt::Key_Return);
     QCOMPARE(form_->Label4->caption(), difference);
+}
+
+// A date field entered by Tab or by a click anywhere in it is selected
+// whole: a date typed next replaces the old one. Two rows of these were once
+// dates nobody wrote (10.10.2202 after a click in the day's second digit,
+// 17.10.1022 after one in the month).
+void WindowKeysTest::typedAfterEntering_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("position");  // of the click
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("field");
+
+    const struct {
+        const char* name;
+        int position;
+    } entries[] = {{"Tab", -1},
+                   {"a click at the day's start", 0},
+                   {"a click in the day's second digit", 1},
+                   {"a click in the month", 4},
+                   {"a click in the year", 8},
+                   {"a click at the end", 10}};
+    for (const auto& entry : entries) {
+        QTest::addRow("%s, 01022024", entry.name)
+            << entry.name << entry.position << "01022024" << "01.02.2024";
+        QTest::addRow("%s, 1.2.2024", entry.name)
+            << entry.name << entry.position << "1.2.2024" << "1 .2 .2024";
+    }
+}
+
+void WindowKeysTest::typedAfterEntering() {
+    QFETCH(QString, entry);
+    QFETCH(int, position);
+    QFETCH(QString, typed);
+    QFETCH(QString, field);
+
+    TMaskEdit* edit = form_->MaskEdit1;
+    edit->setFieldText(QStringLiteral("17.12.2026"));
+    focus(form_->Button2);
+    if (position < 0) {
+        pressKey(Qt::Key_Tab);
+    } else {
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, pointAt(edit, position));
+    }
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->fieldText(), field);
+    pressKey(Qt::Key_Return);
+    QCOMPARE(form_->Label4->caption(), QStringLiteral("= -317 дней"));
+}
+
+// A date field left for another control shows the date it reads as, whole:
+// the two-digit year's century and the lone digits' zeros. A text that does
+// not read stays as typed; a caption clicked or a menu opened is no leaving.
+// Back in the field, Ctrl+Z gives the typed text back.
+void WindowKeysTest::leftFieldShowsItsDateWhole_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("leaving");
+    QTest::addColumn<QString>("field");
+
+    const QString typed = QStringLiteral("1 .6 .27  ");
+    for (const char* leaving : {"Tab", "Shift+Tab", "a click on the second date",
+                                "a click on Calculate"}) {
+        QTest::addRow("1.6.27, %s", leaving) << "1.6.27" << leaving << "01.06.2027";
+    }
+    QTest::newRow("1.6.2027, Tab") << "1.6.2027" << "Tab" << "01.06.2027";
+    QTest::newRow("1.6.27, a click on a result") << "1.6.27" << "a click on a result" << typed;
+    QTest::newRow("1.6.27, the context menu") << "1.6.27" << "the context menu" << typed;
+    QTest::newRow("no year, Tab") << "1.6." << "Tab" << "1 .6 .    ";
+    QTest::newRow("no such day, Tab") << "31022024" << "Tab" << "31.02.2024";
+}
+
+void WindowKeysTest::leftFieldShowsItsDateWhole() {
+    QFETCH(QString, typed);
+    QFETCH(QString, leaving);
+    QFETCH(QString, field);
+
+    TMaskEdit* edit = form_->MaskEdit1;
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, pointAt(edit, 4));
+    QTest::keyClicks(edit, typed);
+    const QString asTyped = edit->fieldText();
+
+    if (leaving == u"Tab") {
+        pressKey(Qt::Key_Tab);
+    } else if (leaving == u"Shift+Tab") {
+        pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    } else if (leaving == u"a click on the second date") {
+        QTest::mouseClick(form_->MaskEdit2, Qt::LeftButton, Qt::NoModifier,
+                          pointAt(form_->MaskEdit2, 4));
+    } else if (leaving == u"a click on Calculate") {
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QCOMPARE(form_->Label4->caption(), QStringLiteral("= 899 дней"));
+    } else if (leaving == u"a click on a result") {
+        QTest::mouseClick(form_->Label4, Qt::LeftButton, Qt::NoModifier, QPoint(2, 5));
+    } else {
+        QMenu* menu = openContextMenu(edit);
+        QVERIFY(menu != nullptr);
+        menu->close();
+    }
+    QCOMPARE(edit->fieldText(), field);
+    if (field != asTyped) {
+        focus(edit);
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->fieldText(), asTyped);
+    }
+}
+
+// The calendar opens by F4 and by Alt with either Down arrow, the keypad's
+// too; the Down arrow alone moves nothing and opens nothing.
+void WindowKeysTest::calendarKeysWithTheKeypad_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("F4") << Qt::Key_F4 << Qt::KeyboardModifiers() << true;
+    QTest::newRow("Alt+Down") << Qt::Key_Down << Qt::KeyboardModifiers(Qt::AltModifier) << true;
+    QTest::newRow("Alt+keypad Down")
+        << Qt::Key_Down << Qt::KeyboardModifiers(Qt::AltModifier | Qt::KeypadModifier) << true;
+    QTest::newRow("keypad Down") << Qt::Key_Down << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                 << false;
+}
+
+void WindowKeysTest::calendarKeysWithTheKeypad() {
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, opens);
+
+    focus(form_->MaskEdit3);
+    pressKey(key, modifiers);
+    QWidget* popup = QApplication::activePopupWidget();
+    QCOMPARE(popup != nullptr, opens);
+    if (popup != nullptr) {
+        pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    }
+    QCOMPARE(form_->MaskEdit3->fieldText(), kToday);
 }
 
 // Each write of the window into a field (the calendar's date, today's, the

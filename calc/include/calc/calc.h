@@ -263,13 +263,18 @@ inline constexpr std::string_view kDateFieldPattern = "dd.mm.yyyy";
 // reads back. Throws as writeDate.
 std::string writeDateField(double dayNumber);
 
-// A text pasted into a date field, when it is one whole date: day, month and
-// year separated by ".", "/", "-" or blanks (the same one both times, blanks
-// allowed around a mark), with a day and a month of one or two digits and a
-// year of two or four, or YYYY-MM-DD; blanks, tabs and line breaks around it.
-// Returns it as the field writes it, DD.MM.YYYY, a two-digit year placed by
-// the window readDateField uses; nothing for any other text or a day that
-// does not exist (31.04.2024).
+// The date a text pasted into a date field holds, when it mentions exactly
+// one, among any other words (a label, "г.", "года", a time): day, month and
+// year joined by the same mark twice, ".", "/" or "-" with blanks around it
+// or not, or blanks alone, with a day and a month of one or two digits and a
+// year of two or four; YYYY-MM-DD; a day, the month in words (the genitive,
+// the nominative or a usual abbreviation, any case, a dot after it or not)
+// and a year, "1 февраля 2024 г."; eight digits alone, DDMMYYYY. Returns it
+// as the field writes it, DD.MM.YYYY, a two-digit year placed by the window
+// readDateField uses. Nothing for a text that mentions no date, two or
+// more, or one that names no day of 01.01.0001..31.12.9999 (31.02.2024, a
+// month 13, a year of five digits or of one, a day and month in words
+// without a year): nothing is guessed. Linear in the text's length.
 std::optional<std::string> wholeDateField(std::string_view pasted, const RegionalSettings&,
                                           const Clock&);
 
