@@ -447,7 +447,7 @@ void WindowTest::outOfDateResults_data() {
     QTest::newRow("calculated again: both fresh")
         << QStringList{"calculate", "MaskEdit1=31.04.2024", "MaskEdit4=1", "calculate",
                        "MaskEdit1=15.12.2024", "calculate"}
-        << false << "1 день; 0 рабочих дней" << false << tomorrow;
+        << false << "1 день; 0 рабочих дней, 0 ч" << false << tomorrow;
     QTest::newRow("a failure message goes out of date too")
         << QStringList{"MaskEdit1=31.04.2024", "calculate", "MaskEdit1<30"} << true
         << edited.trimmed() << false << "Дата, сдвинутая на приращение";
@@ -465,7 +465,7 @@ void WindowTest::outOfDateResults_data() {
         << false << today;
     QTest::newRow("zero reference: its fields rewritten and calculated")
         << QStringList{"calculate", "MaskEdit4=5", "MaskEdit2=13.12.2024", "zero"} << false
-        << "1 день; 0 рабочих дней" << false << today;
+        << "1 день; 0 рабочих дней, 0 ч" << false << today;
     QTest::newRow("zero reference stopped by the first row")
         << QStringList{"MaskEdit4=3", "calculate", "MaskEdit1=14.13.2024", "zero"} << false << ""
         << true << "вторник, 17 декабря 2024 г." + edited;
