@@ -262,6 +262,11 @@ void TForm1::putToday(TDateEdit* field) {
 
 void TForm1::openCalendarFiles() {
     TCalendarDialog dialog(calendars_, this);
+    // Working days shown already were counted by the calendar before.
+    connect(&dialog, &TCalendarDialog::calendarChanged, this, [this] {
+        differenceRow_->calendarChanged();
+        shiftRow_->calendarChanged();
+    });
     dialog.exec();
 }
 

@@ -10,6 +10,8 @@ namespace {
 // Said after an out-of-date caption's description, by why it is.
 const QString kFieldsChanged = QStringLiteral("(устарело: поля изменены)");
 const QString kNotRecalculated = QStringLiteral("(устарело: не пересчитано из-за ошибки)");
+const QString kCalendarChanged = QStringLiteral("(устарело: изменён производственный календарь)");
+
 
 }  // namespace
 
@@ -51,6 +53,14 @@ void ResultRow::described(const QString& description) {
     show();
 }
 
+void ResultRow::calendarChanged() {
+    // Fields changed say more: the row has to be calculated again anyway.
+    if (holdsResult_ && staleness_ != Staleness::FieldsChanged) {
+        staleness_ = Staleness::CalendarChanged;
+        show();
+    }
+}
+
 void ResultRow::fieldChanged(std::size_t index) {
     QString now = reading_(*fields_[index]);
     if (now == readings_[index]) {
@@ -63,6 +73,16 @@ void ResultRow::fieldChanged(std::size_t index) {
     }
 }
 
+QString ResultRow::whyOutOfDate() const {
+    switch (staleness_) {
+    case Staleness::FieldsChanged: return kFieldsChanged;
+    case Staleness::NotRecalculated: return kNotRecalculated;
+    case Staleness::CalendarChanged: return kCalendarChanged;
+    case Staleness::None: break;
+    }
+    return {};
+}
+
 void ResultRow::show() {
     QString description = description_;
     if (isOutOfDate()) {
@@ -72,8 +92,7 @@ void ResultRow::show() {
         if (!description.isEmpty()) {
             description += u' ';
         }
-        description +=
-            staleness_ == Staleness::FieldsChanged ? kFieldsChanged : kNotRecalculated;
+        description += whyOutOfDate();
     } else {
         caption_->setPalette(designPalette_);
     }

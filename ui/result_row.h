@@ -45,6 +45,10 @@ public:
     void written();
     void described(const QString& description);
 
+    // The production calendar the row's working days were counted by
+    // changed (a calendar file added or removed).
+    void calendarChanged();
+
     bool isOutOfDate() const { return staleness_ != Staleness::None; }
 
     // The colour an out-of-date caption is drawn in: a neutral grey that
@@ -53,9 +57,10 @@ public:
     static QColor outOfDateColour();
 
 private:
-    enum class Staleness { None, FieldsChanged, NotRecalculated };
+    enum class Staleness { None, FieldsChanged, NotRecalculated, CalendarChanged };
 
     void fieldChanged(std::size_t index);
+    QString whyOutOfDate() const;
     void show();
 
     TLabel* caption_;

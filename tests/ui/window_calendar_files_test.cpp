@@ -201,6 +201,11 @@ void WindowCalendarFilesTest::addedFileCountsInDescriptionAndCalendar() {
     });
     QVERIFY(
         QFile::exists(QDir(CalendarFolder::standardPath()).filePath(QStringLiteral("2030.xml"))));
+    // The count on show was made by the calendar before the file.
+    const QString shown = form_->Label4->toolTip();
+    QVERIFY2(shown.startsWith(before) &&
+                 shown.endsWith(QStringLiteral("(устарело: изменён производственный календарь)")),
+             qPrintable(shown));
 
     // June 2030 by the file: 20 weekdays, the 12th and 13th off, the 11th
     // an hour shorter.
