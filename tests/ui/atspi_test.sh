@@ -58,6 +58,5 @@ pids+=("$!")
 export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # The walk's words are Russian whatever locale the caller has, or none.
 export PYTHONIOENCODING=utf-8
-"$program" &
-pids+=("$!")
-timeout -k 5 60 "$python" "$here/atspi_walk.py" "$title"
+# The walk starts the program once it listens.
+timeout -k 5 60 "$python" "$here/atspi_walk.py" "$title" "$program"

@@ -8,8 +8,10 @@ words, every day by its date in words, and the day the keyboard is on told
 by its date and what the production calendar makes of it, as it moves with
 the arrows. Exits 1 at the first thing heard wrong, saying what."""
 
+import atexit
 import datetime
 import re
+import subprocess
 import sys
 import time
 
@@ -17,12 +19,13 @@ import pyatspi
 from gi.repository import GLib
 
 TITLE = sys.argv[1]
+PROGRAM = sys.argv[2]
 WEEKDAYS = ["понедельник", "вторник", "среда", "четверг", "пятница", "суббота", "воскресенье"]
 MONTHS = ["января", "февраля", "марта", "апреля", "мая", "июня", "июля", "августа",
           "сентября", "октября", "ноября", "декабря"]
 # What the production calendar calls a day, after its date.
-DAY_WORDS = r"(рабочий день|выходной день|нерабочий праздничный день)( \(перенос\))?" \
-            r"( \(предварительно\))?"
+DAY_WORDS = r"(сокращённый рабочий день|рабочий день|выходной день|" \
+            r"нерабочий праздничный день)( \(перенос\))?( \((предварительно|по файлу [^)]+)\))?"
 
 failures = 0
 
@@ -84,12 +87,23 @@ def on_focus(event):
 
 
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+# The program starts only once the listener is registered: the toolkit asks
+# the registry which events anybody listens to when it starts, and one
+# registered while it starts may never be sent.
+pump(0.5)
+program = subprocess.Popen([PROGRAM])
+atexit.register(program.kill)
 
 
 def key(keysym):
     """A key pressed and released on the X server, as a user types it."""
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
     pump(0.6)
+    # A slow machine: wait a little longer for the first word.
+    end = time.monotonic() + 3
+    while not heard and time.monotonic() < end:
+        pump(0.1)
+    pump(0.2)
 
 
 def last_heard():
