@@ -12,7 +12,8 @@
 // since, or that the last calculation stopped short of, is drawn grey and
 // says it is out of date (ResultRow); and a date field picks its date
 // from a calendar (F4, Alt+Down) or takes today's (Ctrl+;), also from its
-// context menu, and takes a pasted whole date whole (calc::wholeDateField);
+// context menu, and takes the one date a pasted text holds whole, or
+// nothing (calc::wholeDateField);
 // the calendar shows the production calendar's holidays and days off, and
 // the increment field tells the forms it reads. The production calendar is
 // the built-in one with the years of the user's files (calendar_folder.h),
