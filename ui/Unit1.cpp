@@ -105,8 +105,7 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
             return date ? std::optional<QString>(QString::fromStdString(*date)) : std::nullopt;
         });
         field->setFieldReader([this](const QString& text) -> std::optional<QString> {
-            const std::optional<double> date =
-                calc::readDateField(text.toStdString(), settings_, clock_);
+            const std::optional<double> date = dayOfField(text);
             return date ? std::optional<QString>(QString::fromStdString(calc::writeDateField(*date)))
                         : std::nullopt;
         });
@@ -115,8 +114,7 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
     // holds a valid date (whichever way it is written), else its text.
     const auto reading = [this](const TMaskEdit& field) {
         if (field.isMasked()) {
-            if (const std::optional<double> day =
-                    calc::readDateField(field.fieldText().toStdString(), settings_, clock_)) {
+            if (const std::optional<double> day = dayOfField(field.fieldText())) {
                 return QString::number(*day, 'f', 0);
             }
         }
@@ -210,9 +208,12 @@ void TForm1::setResultDescription(calc::Result result, const std::string& text) 
     row(result)->described(description);
 }
 
+std::optional<double> TForm1::dayOfField(const QString& text) const {
+    return calc::readDateField(text.toStdString(), settings_, clock_);
+}
+
 void TForm1::describeDateField(TDateEdit* field) {
-    const std::optional<double> date =
-        calc::readDateField(field->fieldText().toStdString(), settings_, clock_);
+    const std::optional<double> date = dayOfField(field->fieldText());
     const QString description =
         date ? QString::fromStdString(calc::writeLongDate(*date)) : QString();
     field->setToolTip(description);

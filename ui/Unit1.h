@@ -32,6 +32,7 @@
 #include "calc/calc.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class ResultRow;
@@ -73,6 +74,8 @@ private:
     void recalculate(const std::function<void()>& command);
     // A date field's tooltip and accessible description: its date written
     // out while it holds a valid one, none otherwise.
+    // A date field's text as Calculate reads it: its day number, or nothing.
+    std::optional<double> dayOfField(const QString& text) const;
     void describeDateField(TDateEdit* field);
     // The increment field's tooltip and accessible description: the forms
     // it reads, a fraction written with the settings' decimal separator.
