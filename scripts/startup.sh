@@ -73,12 +73,35 @@ watch() {
   echo "$line" >>"$file"
 }
 
+# The program's production calendar files: none, whatever the caller has.
+# On X11 it also starts with twenty years of files (2028..2047, each year's
+# holidays as the published files list them), to show what reading them
+# costs at the start.
+export XDG_DATA_HOME=$work/data
+files=""
+if [[ $display == x11 ]]; then
+  files=$work/files
+  mkdir -p "$files/sutomer/production-calendars"
+  for year in $(seq 2028 2047); do
+    {
+      echo "<calendar year=\"$year\" lang=\"ru\" country=\"ru\">"
+      echo "  <days>"
+      for day in 01.01 01.02 01.03 01.04 01.05 01.06 01.07 01.08 02.23 03.08 05.01 05.09 06.12 11.04; do
+        echo "    <day d=\"$day\" t=\"1\"/>"
+      done
+      echo "  </days>"
+      echo "</calendar>"
+    } >"$files/sutomer/production-calendars/$year.xml"
+  done
+fi
+
 # One start of each to warm the caches, then turn and turn about.
 watch /dev/null "${ours[@]}"
 watch /dev/null "${bare[@]}"
 for _ in $(seq "$runs"); do
   watch "$work/ours" "${ours[@]}"
   watch "$work/bare" "${bare[@]}"
+  [[ -z $files ]] || XDG_DATA_HOME=$files watch "$work/files-ours" "${ours[@]}"
 done
 
 # median FILE COLUMN
@@ -92,3 +115,8 @@ row() {  # figure ours bare unit scale target
 }
 row "start-up to window shown$on / bare Qt window" "$(median "$work/ours" 2)" "$(median "$work/bare" 2)" ms 1 1.15
 row "peak memory$on / bare Qt window" "$(median "$work/ours" 3)" "$(median "$work/bare" 3)" MiB 1024 1.10
+if [[ -n $files ]]; then
+  awk -v o="$(median "$work/files-ours" 2)" -v b="$(median "$work/ours" 2)" 'BEGIN {
+    printf "| start-up with 20 calendar files / with none | %.1f ms | %.1f ms | %.2f | — | shown |\n", o, b, o / b
+  }'
+fi
