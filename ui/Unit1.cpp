@@ -110,15 +110,29 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
                         : std::nullopt;
         });
     }
-    // What a field says, as Calculate reads it: a date field its day when it
-    // holds a valid date (whichever way it is written), else its text.
+    // What a field says, as Calculate reads it under the regional settings
+    // of the moment: a date field its day when it holds a valid date
+    // (whichever way it is written), the increment what it asks for when it
+    // reads, else the text. A text that reads says so in its first letter,
+    // so that it never equals one that does not.
     const auto reading = [this](const TMaskEdit& field) {
+        const QString text = field.fieldText();
         if (field.isMasked()) {
-            if (const std::optional<double> day = dayOfField(field.fieldText())) {
-                return QString::number(*day, 'f', 0);
+            if (const std::optional<double> day = dayOfField(text)) {
+                return QStringLiteral("=%1").arg(*day, 0, 'f', 0);
             }
+            return QStringLiteral("?") + text;
         }
-        return field.fieldText();
+        try {
+            const calc::Increment increment = calc::readIncrement(text.toStdString(), settings_);
+            return QStringLiteral("=%1 %2 %3 %4")
+                .arg(increment.years)
+                .arg(increment.months)
+                .arg(increment.days, 0, 'g', 17)
+                .arg(increment.workingDays ? QString::number(*increment.workingDays) : QString());
+        } catch (const calc::Exception&) {
+            return QStringLiteral("?") + text;
+        }
     };
     differenceRow_ = new ResultRow(Label4, {MaskEdit1, MaskEdit2}, reading, this);
     shiftRow_ = new ResultRow(Label8, {MaskEdit3, MaskEdit4}, reading, this);
@@ -297,6 +311,10 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
         settings_ = readSettings_();
         describeIncrementField();
+        // A field may mean something else now ("1,5" once the decimal
+        // separator is a point): the result beside it no longer answers it.
+        differenceRow_->settingsChanged();
+        shiftRow_->settingsChanged();
     }
 }
 

@@ -11,6 +11,7 @@ namespace {
 const QString kFieldsChanged = QStringLiteral("(устарело: поля изменены)");
 const QString kNotRecalculated = QStringLiteral("(устарело: не пересчитано из-за ошибки)");
 const QString kCalendarChanged = QStringLiteral("(устарело: изменён производственный календарь)");
+const QString kSettingsChanged = QStringLiteral("(устарело: изменены региональные настройки)");
 
 
 }  // namespace
@@ -61,6 +62,21 @@ void ResultRow::calendarChanged() {
     }
 }
 
+void ResultRow::settingsChanged() {
+    bool changed = false;
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        QString now = reading_(*fields_[i]);
+        if (now != readings_[i]) {
+            readings_[i] = std::move(now);
+            changed = true;
+        }
+    }
+    if (changed && holdsResult_ && staleness_ != Staleness::FieldsChanged) {
+        staleness_ = Staleness::SettingsChanged;
+        show();
+    }
+}
+
 void ResultRow::fieldChanged(std::size_t index) {
     QString now = reading_(*fields_[index]);
     if (now == readings_[index]) {
@@ -78,6 +94,7 @@ QString ResultRow::whyOutOfDate() const {
     case Staleness::FieldsChanged: return kFieldsChanged;
     case Staleness::NotRecalculated: return kNotRecalculated;
     case Staleness::CalendarChanged: return kCalendarChanged;
+    case Staleness::SettingsChanged: return kSettingsChanged;
     case Staleness::None: break;
     }
     return {};

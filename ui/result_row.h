@@ -1,7 +1,8 @@
 // ResultRow: a result caption of the window and the fields it answers, which
 // tells whether the caption still answers them. The Calculate command writes
 // the caption (a result or a failure message) and its description; when a
-// field of the row then changes what it says, or a later calculation stops
+// field of the row then changes what it says (by an edit, or by a change of
+// the regional settings it is read under), or a later calculation stops
 // before it reaches the row (a failure in a row above, or one that leaves
 // as an exception), the old caption is out of date: it is drawn grey instead
 // of its design colour, and its tooltip and accessible description say why,
@@ -49,6 +50,10 @@ public:
     // changed (a calendar file added or removed).
     void calendarChanged();
 
+    // The regional settings changed: a field whose text reads otherwise
+    // under them has changed what it says.
+    void settingsChanged();
+
     bool isOutOfDate() const { return staleness_ != Staleness::None; }
 
     // The colour an out-of-date caption is drawn in: a neutral grey that
@@ -57,7 +62,7 @@ public:
     static QColor outOfDateColour();
 
 private:
-    enum class Staleness { None, FieldsChanged, NotRecalculated, CalendarChanged };
+    enum class Staleness { None, FieldsChanged, NotRecalculated, CalendarChanged, SettingsChanged };
 
     void fieldChanged(std::size_t index);
     QString whyOutOfDate() const;

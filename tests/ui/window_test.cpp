@@ -6,6 +6,7 @@
 // have test programs of their own (window_*_test.cpp).
 #include "window_fixture.h"
 
+#include "result_row.h"
 #include "test_main.h"
 #include "test_support/settings.h"
 #include "window_test_support/context_menu.h"
@@ -228,7 +229,15 @@ void WindowTest::zeroReferenceWithUnreadableFirstRow() {
     QCOMPARE(form_->Label8->caption(), QStringLiteral("= 17.12.2024"));
 }
 
+// The settings read again when the system says they changed; a result whose
+// field now reads otherwise ("1,5" once the decimal separator is a point)
+// is out of date until calculated again, one whose fields read alike is not.
 void WindowTest::settingsReadAgainOnLocaleChange() {
+    const QString outOfDate = QStringLiteral("(устарело: изменены региональные настройки)");
+    const auto fresh = [](TLabel* label) {
+        return label->palette().color(QPalette::WindowText) == QColor(Qt::red) &&
+               !accessibleDescription(label).contains(QStringLiteral("устарело"));
+    };
     form_->MaskEdit4->setFieldText(QStringLiteral("1,5"));
     form_->Button1->click();
     QCOMPARE(form_->Label8->caption(), QStringLiteral("= 15.12.2024"));
@@ -237,12 +246,25 @@ void WindowTest::settingsReadAgainOnLocaleChange() {
     settings_.change(calc::test::englishSettings());
     announceSettingsChange(form_.get());
     QCOMPARE(settings_.reads(), 2);
+    QCOMPARE(form_->Label8->palette().color(QPalette::WindowText), ResultRow::outOfDateColour());
+    QVERIFY(accessibleDescription(form_->Label8).endsWith(outOfDate));
+    QVERIFY(fresh(form_->Label4));  // its dates read as before
 
     form_->Button1->click();
     QCOMPARE(form_->Label8->caption(), QStringLiteral("Приращение неверно записано!"));
     form_->MaskEdit4->setFieldText(QStringLiteral("1.5"));
     form_->Button1->click();
     QCOMPARE(form_->Label8->caption(), QStringLiteral("= 15.12.2024"));
+    QVERIFY(fresh(form_->Label8));
+
+    // An increment that reads alike under both keeps its result.
+    form_->MaskEdit4->setFieldText(QStringLiteral("3 мес"));
+    form_->Button1->click();
+    settings_.change(calc::test::russianSettings());
+    announceSettingsChange(form_.get());
+    QCOMPARE(settings_.reads(), 3);
+    QVERIFY(fresh(form_->Label8));
+    QVERIFY(fresh(form_->Label4));
 }
 
 // What a screen reader hears of each control: its name, and which button is
