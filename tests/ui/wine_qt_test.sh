@@ -8,6 +8,12 @@ set -euo pipefail
 # shellcheck source=wine_test.sh
 source "$(dirname "$0")/wine_test.sh"
 
+# Wine stores Windows file names in the Unix file system in the locale's
+# encoding: UTF-8 here, whatever the caller's, so that a test's Cyrillic file
+# names can be made (with no locale they could not). The tests set the
+# regional settings they read themselves.
+export LC_ALL=C.UTF-8
+
 report=$(mktemp --suffix=.txt)
 trap 'rm -f "$report"' EXIT
 status=0
