@@ -72,10 +72,10 @@ private:
     ResultRow* row(calc::Result result) const;
     // Runs a command that calculates, marking the rows it does not reach.
     void recalculate(const std::function<void()>& command);
-    // A date field's tooltip and accessible description: its date written
-    // out while it holds a valid one, none otherwise.
     // A date field's text as Calculate reads it: its day number, or nothing.
     std::optional<double> dayOfField(const QString& text) const;
+    // A date field's tooltip and accessible description: its date written
+    // out while it holds a valid one, none otherwise.
     void describeDateField(TDateEdit* field);
     // The increment field's tooltip and accessible description: the forms
     // it reads, a fraction written with the settings' decimal separator.

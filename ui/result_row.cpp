@@ -13,7 +13,6 @@ const QString kNotRecalculated = QStringLiteral("(устарело: не пер�
 const QString kCalendarChanged = QStringLiteral("(устарело: изменён производственный календарь)");
 const QString kSettingsChanged = QStringLiteral("(устарело: изменены региональные настройки)");
 
-
 }  // namespace
 
 ResultRow::ResultRow(TLabel* caption, std::initializer_list<TMaskEdit*> fields, Reading reading,
@@ -54,37 +53,37 @@ void ResultRow::described(const QString& description) {
     show();
 }
 
-void ResultRow::calendarChanged() {
-    // Fields changed say more: the row has to be calculated again anyway.
-    if (holdsResult_ && staleness_ != Staleness::FieldsChanged) {
-        staleness_ = Staleness::CalendarChanged;
-        show();
-    }
-}
+void ResultRow::calendarChanged() { goOutOfDate(Staleness::CalendarChanged); }
 
 void ResultRow::settingsChanged() {
     bool changed = false;
     for (std::size_t i = 0; i < fields_.size(); ++i) {
-        QString now = reading_(*fields_[i]);
-        if (now != readings_[i]) {
-            readings_[i] = std::move(now);
-            changed = true;
-        }
+        changed = readAgain(i) || changed;
     }
-    if (changed && holdsResult_ && staleness_ != Staleness::FieldsChanged) {
-        staleness_ = Staleness::SettingsChanged;
-        show();
+    if (changed) {
+        goOutOfDate(Staleness::SettingsChanged);
     }
 }
 
 void ResultRow::fieldChanged(std::size_t index) {
+    if (readAgain(index)) {
+        goOutOfDate(Staleness::FieldsChanged);
+    }
+}
+
+bool ResultRow::readAgain(std::size_t index) {
     QString now = reading_(*fields_[index]);
     if (now == readings_[index]) {
-        return;
+        return false;
     }
     readings_[index] = std::move(now);
+    return true;
+}
+
+void ResultRow::goOutOfDate(Staleness why) {
+    // Fields changed say more: the row has to be calculated again anyway.
     if (holdsResult_ && staleness_ != Staleness::FieldsChanged) {
-        staleness_ = Staleness::FieldsChanged;
+        staleness_ = why;
         show();
     }
 }

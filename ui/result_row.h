@@ -65,6 +65,11 @@ private:
     enum class Staleness { None, FieldsChanged, NotRecalculated, CalendarChanged, SettingsChanged };
 
     void fieldChanged(std::size_t index);
+    // Reads field `index` again; true when it now says something else.
+    bool readAgain(std::size_t index);
+    // A row holding a result goes out of date for `why`, unless its fields
+    // changed already.
+    void goOutOfDate(Staleness why);
     QString whyOutOfDate() const;
     void show();
 
