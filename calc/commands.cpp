@@ -2,6 +2,8 @@
 #include "calc/production_calendar.h"
 #include "detail/russian.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,8 +33,38 @@ bool guardedRead(CalculatorForm& form, Result row, const char* message, Read rea
     } catch (...) {
         form.setResult(row, message);
         form.setResultDescription(row, "");
+        if (row == Result::ShiftedDate) form.setResultNote(row, "");
         return false;
     }
+}
+
+// The shift row's message, with no description and no note.
+void shiftRowFails(CalculatorForm& form, const std::string& message) {
+    form.setResult(Result::ShiftedDate, message);
+    form.setResultDescription(Result::ShiftedDate, "");
+    form.setResultNote(Result::ShiftedDate, "");
+}
+
+// A vacation of `days` calendar days from `start`, its first day: its last
+// day as the result, what it skipped and when work resumes as the
+// description; or what is wrong with it.
+void writeVacationRow(CalculatorForm& form, double start, double days,
+                      const production::Calendar& calendar) {
+    const auto first = static_cast<std::int64_t>(start);
+    if (!(days > 0)) return shiftRowFails(form, russian::kVacationNotPositive);
+    if (days != std::floor(days)) return shiftRowFails(form, russian::kVacationNotWhole);
+    // Past a million years of days no vacation ends inside the calendar.
+    const auto count = static_cast<std::int64_t>(std::min(days, 1e9));
+    const std::optional<std::int64_t> last =
+        calendar.isCovered(first) ? calendar.vacationEnd(first, count) : std::nullopt;
+    if (!last) {
+        return shiftRowFails(form, russian::vacationKnownOnly(production::kFirstYear, production::kLastYear));
+    }
+    const auto lastDay = static_cast<double>(*last);
+    form.setResultDescription(Result::ShiftedDate, "");
+    form.setResultNote(Result::ShiftedDate, "");
+    form.setResult(Result::ShiftedDate, writeDate(russian::kShiftedDateCaption, lastDay));
+    form.setResultDescription(Result::ShiftedDate, writeVacation(first, *last, calendar));
 }
 
 }  // namespace
@@ -71,17 +103,19 @@ void calculate(CalculatorForm& form, const RegionalSettings& settings, const Clo
         })) {
         return;
     }
+    if (increment.vacationDays) return writeVacationRow(form, start, *increment.vacationDays, calendar);
     const std::optional<double> shifted = addIncrement(start, increment, calendar);
     if (!shifted) {
-        form.setResult(Result::ShiftedDate,
-                       russian::workingDaysKnownOnly(production::kFirstYear, production::kLastYear));
-        form.setResultDescription(Result::ShiftedDate, "");
-        return;
+        return shiftRowFails(form, increment.workingDays ? russian::workingDaysKnownOnly(production::kFirstYear,
+                                                                                         production::kLastYear)
+                                                         : std::string(russian::kIncrementOutOfRange));
     }
     // Not guarded: a date beyond the writer's range leaves as an exception,
     // with the difference already shown. The shift row's old caption stays
-    // then, but its date written out goes first: it answered other fields.
+    // then, but its date written out and its note go first: they answered
+    // other fields.
     form.setResultDescription(Result::ShiftedDate, "");
+    form.setResultNote(Result::ShiftedDate, "");
     form.setResult(Result::ShiftedDate, writeDate(russian::kShiftedDateCaption, *shifted));
     std::string description = writeLongDate(*shifted);
     // A working day found in a year with no decree yet may still move.
@@ -89,6 +123,19 @@ void calculate(CalculatorForm& form, const RegionalSettings& settings, const Clo
         (calendar.isProvisional(static_cast<std::int64_t>(start)) ||
          calendar.isProvisional(static_cast<std::int64_t>(*shifted)))) {
         description += russian::kProvisional;
+    }
+    // A term's last day that is a non-working day: where the term really
+    // ends, seen under the result and heard with it. A working-day shift
+    // lands on a working day (but for 0 рд, which asks for no term).
+    if (!increment.workingDays) {
+        if (const std::optional<std::int64_t> day = writtenDay(*shifted)) {
+            const std::string note = writeTermNote(*day, calendar);
+            if (!note.empty()) {
+                description += russian::kPartsSeparator;
+                description += note;
+                form.setResultNote(Result::ShiftedDate, note);
+            }
+        }
     }
     form.setResultDescription(Result::ShiftedDate, description);
 }

@@ -9,6 +9,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 
 namespace calc {
 namespace {
@@ -74,6 +75,16 @@ void appendNumber(std::string& out, std::int64_t value) {
 }
 
 }  // namespace
+
+std::optional<std::int64_t> writtenDay(double dayNumber) noexcept {
+    try {
+        const std::int64_t days = wholeDays(dayNumber);
+        checkWritable(days);
+        return days;
+    } catch (const EMathError&) {
+        return std::nullopt;
+    }
+}
 
 std::string writeLongDate(double dayNumber) {
     const std::int64_t days = wholeDays(dayNumber);

@@ -35,7 +35,13 @@ std::optional<double> addIncrement(double start, const Increment& increment,
         day = static_cast<double>(
             calendar::dayNumber(calendar::addMonths(calendar::dateOf(startDay), months)));
     }
-    return day + increment.days;
+    const double shifted = day + increment.days;
+    if (increment.plain) return shifted;
+    // Written in units, it is the program's own form: past the dates it reads
+    // and writes it says so rather than write 00.00.0000 or fail in English.
+    const std::optional<std::int64_t> written = writtenDay(shifted);
+    if (!written || *written < calendar::kFirstDay || *written > calendar::kLastDay) return std::nullopt;
+    return shifted;
 }
 
 }  // namespace calc

@@ -23,7 +23,8 @@ using detail::isDigit;
 using detail::isLetterByte;
 using detail::lowerCase;
 
-enum class Unit { Years, Months, Weeks, Days, WorkingDays };
+enum class Unit { Years, Months, Weeks, Days, WorkingDays, Vacation };
+constexpr std::size_t kUnits = 6;
 
 struct UnitWord {
     std::string_view word;  // lower case
@@ -50,6 +51,14 @@ constexpr std::array<UnitWord, 18> kUnitWords = {{
 constexpr std::array<std::string_view, 2> kWorkingAdjectives = {"рабочий", "рабочих"};
 constexpr std::array<std::string_view, 3> kWorkingNouns = {"день", "дня", "дней"};
 
+// "28 календарных дней": the adjective the Labour Code counts a vacation
+// in, before a word for days, and its abbreviation.
+constexpr std::array<std::string_view, 3> kCalendarAdjectives = {"календарный", "календарных", "кал"};
+
+// After a word for days, what makes them a vacation's: "14 дней отпуска",
+// "14 дн. отп.".
+constexpr std::array<std::string_view, 2> kVacationWords = {"отпуска", "отп"};
+
 // A whole number beyond this is taken as this: years, months or working days
 // so many lead beyond every date and every covered year alike, and the
 // years and months together stay far inside the calendar's int64 range.
@@ -67,7 +76,7 @@ public:
         : text_(text), separator_(decimalSeparator) {}
 
     // The sign and the terms, or nothing when the text is not of that form.
-    bool scan(bool& negative, std::array<std::optional<std::string_view>, 5>& numbers) {
+    bool scan(bool& negative, std::array<std::optional<std::string_view>, kUnits>& numbers) {
         skipBlanks();
         negative = false;
         if (peek('+') || peek('-')) {
@@ -130,11 +139,19 @@ private:
         const std::string_view number = scanNumber();
         if (number.empty()) return std::nullopt;
         skipBlanks();
-        const std::string word = scanWord();
+        std::string word = scanWord();
+        const bool calendarDays = contains(kCalendarAdjectives, word);
+        if (calendarDays) {
+            if (word == "кал" && peek('.')) ++pos_;
+            skipBlanks();
+            word = scanWord();
+        }
         const auto found = std::find_if(kUnitWords.begin(), kUnitWords.end(),
                                         [&](const UnitWord& unit) { return unit.word == word; });
+        if (calendarDays && (found == kUnitWords.end() || found->unit != Unit::Days)) return std::nullopt;
         if (found != kUnitWords.end()) {
             if (found->abbreviation && peek('.')) ++pos_;
+            if (found->unit == Unit::Days && scanVacationWord()) return Term{number, Unit::Vacation};
             return Term{number, found->unit};
         }
         if (std::find(kWorkingAdjectives.begin(), kWorkingAdjectives.end(), word) ==
@@ -148,6 +165,25 @@ private:
             return std::nullopt;
         }
         return Term{number, Unit::WorkingDays};
+    }
+
+    template <std::size_t N>
+    static bool contains(const std::array<std::string_view, N>& words, std::string_view word) {
+        return std::find(words.begin(), words.end(), word) != words.end();
+    }
+
+    // After a word for days: a vacation's word, taken with its dot and the
+    // blanks before it; nothing taken when there is none.
+    bool scanVacationWord() {
+        const std::size_t start = pos_;
+        skipBlanks();
+        const std::string word = scanWord();
+        if (!contains(kVacationWords, word)) {
+            pos_ = start;
+            return false;
+        }
+        if (word == "отп" && peek('.')) ++pos_;
+        return true;
     }
 
     bool isBlankAt(std::size_t at) const { return at < text_.size() && isBlank(text_[at]); }
@@ -182,15 +218,22 @@ std::optional<long double> readFraction(std::string_view number, const RegionalS
 // of their form either.
 std::optional<Increment> readTerms(std::string_view text, const RegionalSettings& settings) {
     bool negative = false;
-    std::array<std::optional<std::string_view>, 5> numbers;
+    std::array<std::optional<std::string_view>, kUnits> numbers;
     if (!TermScanner(text, settings.decimalSeparator).scan(negative, numbers)) return std::nullopt;
     const auto number = [&](Unit unit) { return numbers[static_cast<std::size_t>(unit)]; };
     const std::int64_t sign = negative ? -1 : 1;
 
     Increment increment;
+    const auto terms = std::count_if(numbers.begin(), numbers.end(),
+                                     [](const auto& n) { return n.has_value(); });
+    if (const auto vacation = number(Unit::Vacation)) {
+        // Whole or not, signed or not: the command says what is wrong.
+        const std::optional<long double> count = readFraction(*vacation, settings);
+        if (terms != 1 || !count) return std::nullopt;
+        increment.vacationDays = narrowToDouble(negative ? -*count : *count);
+        return increment;
+    }
     if (const auto workingDays = number(Unit::WorkingDays)) {
-        const auto terms = std::count_if(numbers.begin(), numbers.end(),
-                                         [](const auto& n) { return n.has_value(); });
         const std::optional<std::int64_t> count = readWhole(*workingDays);
         if (terms != 1 || !count) return std::nullopt;
         increment.workingDays = sign * *count;
@@ -223,6 +266,7 @@ Increment readWithHyphenMinus(std::string_view text, const RegionalSettings& set
     const auto plain = [&] {
         Increment increment;
         increment.days = narrowToDouble(readNumber(text, settings));
+        increment.plain = true;
         return increment;
     };
     // Every term has a unit word, and no plain number has a letter but an

@@ -464,7 +464,44 @@ std::int64_t workingHoursBetween(std::int64_t earlier, std::int64_t later) noexc
     return 8 * (b.working - a.working) - (b.shortened - a.shortened);
 }
 
+bool isLabourCodeHoliday(int month, int day) noexcept {
+    return isHoliday(month, day);
+}
+
+std::optional<std::int64_t> termEnd(std::int64_t day) noexcept {
+    if (isWorkingDay(day)) return day;
+    return shiftWorkingDays(day, 1);
+}
+
+std::optional<std::int64_t> vacationEnd(std::int64_t first, std::int64_t days) noexcept {
+    return detail::vacationEndBy(first, days, kLastDay, detail::labourCodeHolidaysThrough);
+}
+
 namespace detail {
+
+std::int64_t labourCodeHolidaysThrough(std::int64_t day) noexcept {
+    // Each month's holidays before its day 1, and how many of them in the
+    // month (always at its start in January, one day elsewhere).
+    constexpr std::array<int, 13> before = [] {
+        std::array<int, 13> b{};
+        for (int month = 1; month <= 12; ++month) {
+            int inMonth = 0;
+            for (int d = 1; d <= 31; ++d) inMonth += isHoliday(month, d) ? 1 : 0;
+            b[static_cast<std::size_t>(month)] = b[static_cast<std::size_t>(month - 1)] + inMonth;
+        }
+        return b;
+    }();
+    static_assert(before[12] == kJanuaryHolidays + static_cast<int>(kMovableHolidays.size()));
+    const Date date = calendar::dateOf(day);
+    const auto month = static_cast<std::size_t>(date.month);
+    int within = before[month - 1];
+    if (date.month == 1) {
+        within += std::min(date.day, kJanuaryHolidays);
+    } else {
+        for (const MonthDay h : kMovableHolidays) within += h.month == date.month && h.day <= date.day ? 1 : 0;
+    }
+    return date.year * before[12] + within;
+}
 
 Counts builtinBefore(std::int64_t year) noexcept {
     return {yearStart(year), shortenedStart(year)};

@@ -23,7 +23,25 @@ struct Calendar::Loaded {
     std::vector<FileYear> years;       // by year, each once
     std::vector<Counts> differences;   // [i]: years[0..i)'s counts less the built-in ones
 
+    // The holidays the files name beyond the Labour Code's (a region's own):
+    // [i] the day indexes in years[i], ascending; before[i], how many in
+    // years[0..i).
+    std::vector<std::vector<std::int16_t>> ownHolidays;
+    std::vector<std::int64_t> ownHolidaysBefore;
+
     explicit Loaded(std::vector<FileYear> loaded) : years(std::move(loaded)) {
+        ownHolidays.resize(years.size());
+        ownHolidaysBefore.resize(years.size() + 1);
+        for (std::size_t i = 0; i < years.size(); ++i) {
+            const std::int64_t first = calendar::dayNumber({years[i].year, 1, 1});
+            for (std::size_t d = 0; d < years[i].days.size(); ++d) {
+                const calendar::Date date = calendar::dateOf(first + static_cast<std::int64_t>(d));
+                if (years[i].days[d].kind == DayKind::Holiday && !isLabourCodeHoliday(date.month, date.day)) {
+                    ownHolidays[i].push_back(static_cast<std::int16_t>(d));
+                }
+            }
+            ownHolidaysBefore[i + 1] = ownHolidaysBefore[i] + static_cast<std::int64_t>(ownHolidays[i].size());
+        }
         differences.resize(years.size() + 1);
         for (std::size_t i = 0; i < years.size(); ++i) {
             const std::int64_t year = years[i].year;
@@ -94,6 +112,20 @@ struct Calendar::Loaded {
     }
 
     std::int64_t total() const noexcept { return before(kLastYear + 1).working; }
+
+    // The files' own holidays up to and including `day`, any day of years
+    // 1..9999.
+    std::int64_t ownHolidaysThrough(std::int64_t day) const noexcept {
+        const std::int64_t year = calendar::dateOf(day).year;
+        const std::size_t i = place(year);
+        std::int64_t count = ownHolidaysBefore[i];
+        if (i < years.size() && years[i].year == year) {
+            const auto index = day - calendar::dayNumber({year, 1, 1});
+            const std::vector<std::int16_t>& own = ownHolidays[i];
+            count += std::upper_bound(own.begin(), own.end(), index) - own.begin();
+        }
+        return count;
+    }
 };
 
 Calendar::Calendar() = default;
@@ -191,6 +223,31 @@ std::optional<std::int64_t> Calendar::shiftWorkingDays(std::int64_t start, std::
     const std::int64_t target = n > 0 ? through + n : through - (isWorkingDay(start) ? 1 : 0) + n + 1;
     if (target < 1 || target > total) return std::nullopt;
     return loaded_->nthWorkingDay(target);
+}
+
+bool Calendar::isHoliday(std::int64_t day) const noexcept {
+    const calendar::Date date = calendar::dateOf(day);
+    return isLabourCodeHoliday(date.month, date.day) || (loaded_ && kindOf(day) == DayKind::Holiday);
+}
+
+std::int64_t Calendar::holidaysBetween(std::int64_t earlier, std::int64_t later) const noexcept {
+    std::int64_t count = detail::labourCodeHolidaysThrough(later) - detail::labourCodeHolidaysThrough(earlier);
+    if (loaded_) count += loaded_->ownHolidaysThrough(later) - loaded_->ownHolidaysThrough(earlier);
+    return count;
+}
+
+std::optional<std::int64_t> Calendar::termEnd(std::int64_t day) const noexcept {
+    if (!loaded_) return production::termEnd(day);
+    if (isWorkingDay(day)) return day;
+    return shiftWorkingDays(day, 1);
+}
+
+std::optional<std::int64_t> Calendar::vacationEnd(std::int64_t first, std::int64_t days) const noexcept {
+    if (!loaded_) return production::vacationEnd(first, days);
+    const Loaded& loaded = *loaded_;
+    return detail::vacationEndBy(first, days, calendar::dayNumber({kLastYear, 12, 31}), [&](std::int64_t day) {
+        return detail::labourCodeHolidaysThrough(day) + loaded.ownHolidaysThrough(day);
+    });
 }
 
 std::string Calendar::fileSourceWithin(std::int64_t earlier, std::int64_t later) const {

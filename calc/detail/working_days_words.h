@@ -4,6 +4,7 @@
 // numbers, then what the count rests on where that is not a decree.
 #pragma once
 
+#include "calc/calendar.h"
 #include "calc/production_calendar.h"
 #include "detail/russian.h"
 
@@ -26,21 +27,10 @@ inline void appendGrouped(std::string& text, std::int64_t value) {
     }
 }
 
-// Appends "; <sign><count> <noun>, <sign><hours> ч" for the working days and
-// the hours of a 40-hour week after `earlier` up to and including `later`
-// (no sign before 0), then in brackets what the count rests on besides the
-// decrees: «по файлу <name>» when a year of the span comes from a file,
-// «предварительно» when the later day's year is by the rule alone (both,
-// parted by "; "); nothing when the calendar does not cover both days.
-// Precondition: earlier <= later.
-inline void appendWorkingDays(std::string& text, std::int64_t earlier, std::int64_t later,
-                              std::string_view sign, const production::Calendar& calendar) {
-    if (!calendar.isCovered(earlier) || !calendar.isCovered(later)) return;
-    const std::int64_t count = calendar.workingDaysBetween(earlier, later);  // [0, 2.5e6)
-    const std::int64_t hours = calendar.workingHoursBetween(earlier, later);  // [0, 2e7)
+// Appends "<sign><count> <noun>, <sign><hours> ч", no sign before 0.
+inline void appendCount(std::string& text, std::int64_t count, std::int64_t hours, std::string_view sign) {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, count).ptr;
-    text += russian::kPartsSeparator;
     if (count != 0) text += sign;
     text.append(digits, end);
     text += ' ';
@@ -49,6 +39,31 @@ inline void appendWorkingDays(std::string& text, std::int64_t earlier, std::int6
     if (hours != 0) text += sign;
     appendGrouped(text, hours);
     text += russian::kHours;
+}
+
+// Appends "DD.MM", then ".YYYY" when `withYear`. Precondition: a covered
+// day.
+inline void appendDayMonth(std::string& text, const calendar::Date& date, bool withYear) {
+    const auto two = [&](int value) {
+        text += static_cast<char>('0' + value / 10);
+        text += static_cast<char>('0' + value % 10);
+    };
+    two(date.day);
+    text += '.';
+    two(date.month);
+    if (!withYear) return;
+    text += '.';
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, date.year).ptr;
+    text.append(digits, end);  // four digits: the covered years
+}
+
+// Appends what the days after `earlier` up to and including `later` rest
+// on besides the decrees, in brackets: «по файлу <name>» when a year of
+// them comes from a file, «предварительно» when the later day's year is by
+// the rule alone (both, parted by "; "); nothing when neither.
+inline void appendBasis(std::string& text, std::int64_t earlier, std::int64_t later,
+                        const production::Calendar& calendar) {
     const std::string files = calendar.fileSourceWithin(earlier, later);
     // Provisional years follow every decree year.
     const bool provisional = calendar.isProvisional(later);
@@ -61,6 +76,47 @@ inline void appendWorkingDays(std::string& text, std::int64_t earlier, std::int6
     if (!files.empty() && provisional) text += russian::kPartsSeparator;
     if (provisional) text += russian::kProvisionalWord;
     text += ')';
+}
+
+// Appends "; <sign><count> <noun>, <sign><hours> ч" for the working days and
+// the hours of a 40-hour week after `earlier` up to and including `later`
+// (no sign before 0), then in brackets what the count rests on besides the
+// decrees: «по файлу <name>» when a year of the span comes from a file,
+// «предварительно» when the later day's year is by the rule alone (both,
+// parted by "; "); nothing when the calendar does not cover both days.
+// Precondition: earlier <= later.
+inline void appendWorkingDays(std::string& text, std::int64_t earlier, std::int64_t later,
+                              std::string_view sign, const production::Calendar& calendar) {
+    if (!calendar.isCovered(earlier) || !calendar.isCovered(later)) return;
+    const std::int64_t count = calendar.workingDaysBetween(earlier, later);  // [0, 2.5e6)
+    const std::int64_t hours = calendar.workingHoursBetween(earlier, later);  // [0, 2e7)
+    text += russian::kPartsSeparator;
+    appendCount(text, count, hours, sign);
+    // The days counted, so that a month entered as its first and last day
+    // is seen to start on its second: "со 02.06 по 30.06.2026".
+    const calendar::Date last = calendar::dateOf(later);
+    const std::int64_t from = earlier + 1;
+    if (from == later) {
+        text += russian::kOnDay;
+        appendDayMonth(text, calendar::dateOf(later), true);
+    } else {
+        const calendar::Date start = calendar::dateOf(from);
+        text += start.day == 2 ? russian::kFromBeforeTwo : russian::kFrom;
+        appendDayMonth(text, start, start.year != last.year);
+        text += russian::kTo;
+        appendDayMonth(text, last, true);
+    }
+    // And with the earlier day, the official figure of a month, a quarter
+    // or a year entered as its first and last day.
+    if (calendar.isWorkingDay(earlier)) {
+        const calendar::Date first = calendar::dateOf(earlier);
+        text += russian::kPartsSeparator;
+        text += (first.day == 2 ? russian::kFromBeforeTwo : russian::kFrom).substr(1);
+        appendDayMonth(text, first, first.year != last.year);
+        text += russian::kDash;
+        appendCount(text, count + 1, hours + (calendar.isShortened(earlier) ? 7 : 8), sign);
+    }
+    appendBasis(text, earlier, later, calendar);
 }
 
 }  // namespace calc::detail

@@ -328,15 +328,15 @@ TEST(CalendarRows, TheDescriptionSaysWhatTheCountRestsOn) {
         const char* words;
     };
     const Case cases[] = {
-        {"a file year", day(2026, 12, 31), day(2026, 12, 1), "30 дней; 4 недели 2 дня; 21 рабочий день, 168 ч (по файлу 2026.xml)"},
-        {"decree years only", day(2025, 12, 31), day(2025, 12, 1), "30 дней; 4 недели 2 дня; 21 рабочий день, 168 ч"},
+        {"a file year", day(2026, 12, 31), day(2026, 12, 1), "30 дней; 4 недели 2 дня; 21 рабочий день, 168 ч со 02.12 по 31.12.2026; с 01.12 — 22 рабочих дня, 176 ч (по файлу 2026.xml)"},
+        {"decree years only", day(2025, 12, 31), day(2025, 12, 1), "30 дней; 4 недели 2 дня; 21 рабочий день, 168 ч со 02.12 по 31.12.2025; с 01.12 — 22 рабочих дня, 176 ч"},
         {"from the file year's last day: not in the span", day(2027, 1, 31), day(2026, 12, 31),
-         "1 месяц; 4 недели 3 дня; 15 рабочих дней, 120 ч"},
+         "1 месяц; 4 недели 3 дня; 15 рабочих дней, 120 ч с 01.01 по 31.01.2027; с 31.12.2026 — 16 рабочих дней, 128 ч"},
         {"a file and the rule", day(2028, 1, 31), day(2026, 12, 1),
-         "1 год 1 месяц 30 дней; 60 недель 6 дней; 284 рабочих дня, 2 268 ч (по файлу 2026.xml; предварительно)"},
+         "1 год 1 месяц 30 дней; 60 недель 6 дней; 284 рабочих дня, 2 268 ч со 02.12.2026 по 31.01.2028; с 01.12.2026 — 285 рабочих дней, 2 276 ч (по файлу 2026.xml; предварительно)"},
         // The later day's year is a file's: the rule's years between are not said.
         {"two files, negative", day(2026, 12, 1), day(2031, 6, 1),
-         "-4 года -6 месяцев; -234 недели -5 дней; -1117 рабочих дней, -8 919 ч (по файлу 2026.xml, 2031.xml)"},
+         "-4 года -6 месяцев; -234 недели -5 дней; -1117 рабочих дней, -8 919 ч со 02.12.2026 по 01.06.2031; с 01.12.2026 — -1118 рабочих дней, -8 927 ч (по файлу 2026.xml, 2031.xml)"},
     };
     for (const Case& t : cases) EXPECT_EQ(writeDifference(t.first, t.second, c), t.words) << t.name;
 }
@@ -357,7 +357,7 @@ TEST(CalendarRows, TheCommandsCountByTheCalendarGiven) {
 
     test::StringForm form("06.01.2029", "29.12.2028", "29.12.2028", "1 рд");
     calculate(form, test::russianSettings(), test::FixedClock(2028, 12, 14), c);
-    EXPECT_EQ(form.description(Result::Difference), "8 дней; 1 неделя 1 день; 1 рабочий день, 8 ч (по файлу 2029.xml)");
+    EXPECT_EQ(form.description(Result::Difference), "8 дней; 1 неделя 1 день; 1 рабочий день, 8 ч с 30.12.2028 по 06.01.2029; с 29.12.2028 — 2 рабочих дня, 16 ч (по файлу 2029.xml)");
     EXPECT_EQ(form.result(Result::ShiftedDate), "= 05.01.2029");
 }
 

@@ -39,6 +39,20 @@ Increment units(std::int64_t years, std::int64_t months, double days) {
     return increment;
 }
 
+// A plain number of days, the spec's own increment.
+Increment plainDays(double days) {
+    Increment increment;
+    increment.days = days;
+    increment.plain = true;
+    return increment;
+}
+
+Increment vacation(double days) {
+    Increment increment;
+    increment.vacationDays = days;
+    return increment;
+}
+
 Increment workingDays(std::int64_t n) {
     Increment increment;
     increment.workingDays = n;
@@ -53,9 +67,9 @@ struct GrammarCase {
 // Under Russian settings: "," is the decimal separator.
 const GrammarCase kGrammar[] = {
     // A plain number stays the plain increment.
-    {"10", units(0, 0, 10)},
-    {" -2,5 ", units(0, 0, -2.5)},
-    {"1e2", units(0, 0, 100)},
+    {"10", plainDays(10)},
+    {" -2,5 ", plainDays(-2.5)},
+    {"1e2", plainDays(100)},
     // Every word of every unit.
     {"1 г", units(1, 0, 0)},
     {"1 год", units(1, 0, 0)},
@@ -121,15 +135,41 @@ const GrammarCase kGrammar[] = {
     {"99999999999999999999 г", units(1'000'000'000'000'000, 0, 0)},
     // The typographic minus (U+2212) and the en dash (U+2013) are a minus,
     // wherever the hyphen-minus may stand.
-    {"\u22123", units(0, 0, -3)},
-    {"\u20133", units(0, 0, -3)},
-    {" \u22122,5 ", units(0, 0, -2.5)},
-    {"1e\u22121", units(0, 0, 0.1)},
+    {"\u22123", plainDays(-3)},
+    {"\u20133", plainDays(-3)},
+    {" \u22122,5 ", plainDays(-2.5)},
+    {"1e\u22121", plainDays(0.1)},
     {"\u22122 нед", units(0, 0, -14)},
     {"\u20132 нед", units(0, 0, -14)},
     {"\u2212 1 мес", units(0, -1, 0)},
     {"\u221210 рд", workingDays(-10)},
     {"1e\u22121 дн", units(0, 0, 0.1)},
+    // A vacation's calendar days, in the forms people write them; the
+    // count as written, its sign and fraction judged by the command.
+    {"14 дней отпуска", vacation(14)},
+    {"14 дн. отп.", vacation(14)},
+    {"14 дн.отп", vacation(14)},
+    {"28 дн отпуска", vacation(28)},
+    {"1 день отпуска", vacation(1)},
+    {"3 дня отпуска", vacation(3)},
+    {"28 календарных дней отпуска", vacation(28)},
+    {"1 календарный день отпуска", vacation(1)},
+    {"28 кал. дн. отп.", vacation(28)},
+    {"28 календарных дней", units(0, 0, 28)},
+    {"14 ДНЕЙ ОТПУСКА", vacation(14)},
+    {"14д отп", vacation(14)},
+    {"-14 дней отпуска", vacation(-14)},
+    {"\u221214 дн. отп.", vacation(-14)},
+    {"14,5 дней отпуска", vacation(14.5)},
+    {"0 дней отпуска", vacation(0)},
+    {"14 отпуска", kFails},
+    {"14 дней отпуск", kFails},
+    {"14 дней отпуска 1 г", kFails},
+    {"1 г 14 дней отпуска", kFails},
+    {"14 дней отпуска 2 дн", kFails},
+    {"14 нед отпуска", kFails},
+    {"14 календарных недель", kFails},
+    {"14 дней отп..", kFails},
     // Refused.
     {"", kFails},
     {"abc", kFails},
@@ -221,10 +261,13 @@ const ShiftCase kShifts[] = {
     {"14.12.2024", "1,5 нед", "= 24.12.2024"},
     {"14.12.2024", "-0,5 дн", "= 13.12.2024"},
     {"14.12.2024", "1 мес 0,5 дн", "= 14.01.2025"},
-    // The ends of the date writer's range.
-    {"01.01.0001", "-1 мес", "= 00.00.0000"},
-    {"31.12.9999", "1 мес", "= 31.01.10000"},
-    {"31.12.9999", "1 г", "= 31.12.10000"},
+    // Past the dates the fields hold, said so: no made-up date.
+    {"01.01.0001", "-1 мес", "Результат за пределами 01.01.0001–31.12.9999!"},
+    {"31.12.9999", "1 мес", "Результат за пределами 01.01.0001–31.12.9999!"},
+    {"31.12.9999", "1 г", "Результат за пределами 01.01.0001–31.12.9999!"},
+    {"31.12.9999", "1 дн", "Результат за пределами 01.01.0001–31.12.9999!"},
+    {"01.01.0001", "-0,5 дн", "= 01.01.0001"},
+    {"01.12.9999", "4 нед", "= 29.12.9999"},
 };
 
 TEST(IncrementShift, CalendarUnitsThroughCalculate) {
@@ -236,21 +279,29 @@ TEST(IncrementShift, CalendarUnitsThroughCalculate) {
     }
 }
 
-// Beyond the date writer's range, as a plain increment too large: the
-// failure leaves the command after the difference.
-TEST(IncrementShift, BeyondTheWritersRangeFailsAsAPlainIncrement) {
-    const std::pair<const char*, const char*> rows[] = {
-        {"100000 г", "Arithmetic overflow"},
-        {"99999999999999999999 г", "Invalid floating point operation"},
-        {"-99999999999999999999 мес", "Invalid floating point operation"},
-    };
-    for (const auto& [increment, message] : rows) {
+// An increment in units whose date leaves 01.01.0001..31.12.9999, or that
+// no date can be found for, says so in Russian in the shift row, with no
+// description: never 00.00.0000 nor an English failure. A plain number of
+// days keeps failing as it always has.
+TEST(IncrementShift, UnitsBeyondTheDatesSaySo) {
+    for (const char* increment : {"-2025 г", "99999 г", "100000 г", "99999999999999999999 г",
+                                  "-99999999999999999999 мес", "1e300 дн", "-1e300 нед", "500000 нед"}) {
+        SCOPED_TRACE(increment);
         StringForm form("14.12.2024", "13.11.2024", "14.12.2024", increment);
-        test::expectFailure<EMathError>(
-            [&] { calculate(form, test::russianSettings(), FixedClock(2024, 12, 14)); }, message);
+        form.setResultDescription(Result::ShiftedDate, "старое");
+        form.setResultNote(Result::ShiftedDate, "старое");
+        calculate(form, test::russianSettings(), FixedClock(2024, 12, 14));
         EXPECT_EQ(form.result(Result::Difference), "= 31 дней");
-        EXPECT_EQ(form.result(Result::ShiftedDate), "=");
+        EXPECT_EQ(form.result(Result::ShiftedDate), "Результат за пределами 01.01.0001–31.12.9999!");
+        EXPECT_EQ(form.description(Result::ShiftedDate), "");
+        EXPECT_EQ(form.note(Result::ShiftedDate), "");
     }
+    StringForm plain("14.12.2024", "13.11.2024", "14.12.2024", "1e9");
+    test::expectFailure<EMathError>(
+        [&] { calculate(plain, test::russianSettings(), FixedClock(2024, 12, 14)); }, "Arithmetic overflow");
+    StringForm before("14.12.2024", "13.11.2024", "01.01.0001", "-1");
+    calculate(before, test::russianSettings(), FixedClock(2024, 12, 14));
+    EXPECT_EQ(before.result(Result::ShiftedDate), "= 00.00.0000");
 }
 
 // The earlier date plus the breakdown of the difference (years, months,

@@ -148,6 +148,25 @@ std::string writeDifference(std::int64_t first, std::int64_t second);
 std::string writeDifference(std::int64_t first, std::int64_t second,
                             const production::Calendar& calendar);
 
+// ------------------------------------------------------ terms and vacations
+
+// The line under a shifted date on a non-working day of a year the
+// production calendar covers: where a term whose last day it is ends, the
+// next working day, with its weekday: "нерабочий день — срок истекает вт
+// 11.05.2027", then « (по файлу 2028.xml)», « (предварительно)» or both as
+// writeDifference marks its count, for the years of the two days. Empty for
+// a working day or a day the calendar does not cover.
+std::string writeTermNote(std::int64_t day, const production::Calendar& calendar);
+
+// A vacation from `first` to `last` (Calendar::vacationEnd) in words: the
+// last day written out, the holidays not counted in it, by runs of days
+// ("не в счёт праздники: 01.01.2027–08.01.2027"; only their number past a
+// dozen runs), and the first working day after it: "воскресенье, 16 мая
+// 2027 г.; не в счёт праздники: 01.05.2027, 09.05.2027; выход на работу
+// пн 17.05.2027", marked as writeTermNote marks. Preconditions: first <=
+// last, both covered.
+std::string writeVacation(std::int64_t first, std::int64_t last, const production::Calendar& calendar);
+
 // ----------------------------------------------------------- number texts
 
 // Reads a decimal number: blanks, an optional sign, digits with at most one
@@ -177,12 +196,16 @@ std::string formatGeneral(std::string_view format, long double value,
 
 // What the increment field asks for: whole years and months, then days
 // (weeks counted in), all with the same sign; or, alone, a number of working
-// days.
+// days; or, alone, the calendar days of a vacation, as written (signed, a
+// fraction even: the Calculate command tells what is wrong with them).
+// `plain`: the text was a plain number of days.
 struct Increment {
     std::int64_t years = 0;
     std::int64_t months = 0;
     double days = 0;
     std::optional<std::int64_t> workingDays;
+    std::optional<double> vacationDays;
+    bool plain = false;
 
     friend bool operator==(const Increment&, const Increment&) = default;
 };
@@ -196,7 +219,11 @@ struct Increment {
 // месяца, месяцев) as whole numbers of digits; weeks (нед, неделя, недели,
 // недель) and days (д, дн, день, дня, дней) as numbers written as the plain
 // increment is (readNumber's decimal separator and exponent); or working
-// days (рд, рабочий день, рабочих дня, рабочих дней), whole and alone. Each
+// days (рд, рабочий день, рабочих дня, рабочих дней), whole and alone; or
+// the calendar days of a vacation, alone: a word for days followed by
+// "отпуска" or "отп" ("14 дней отпуска", "14 дн. отп.", "28 дн отпуска"),
+// "календарных" (календарный, кал) before the word for days allowed, and
+// for days alone too ("28 календарных дней отпуска"). Each
 // unit at most once, in any order; units in either case (Cyrillic letters
 // of UTF-8), an abbreviation with or without a dot. Whole numbers beyond
 // 10^15 are taken as 10^15: every such shift lands far beyond any date.
@@ -211,7 +238,11 @@ Increment readIncrement(std::string_view text, const RegionalSettings&);
 // point as the plain increment adds them; or the working day that many
 // working days away (production::shiftWorkingDays). Nothing for a working-day
 // shift that starts or would end outside the years the production calendar
-// covers. Precondition: start is a whole day number of years 1..9999.
+// covers. Nothing either for an increment written in units (not plain)
+// whose result leaves 01.01.0001..31.12.9999: a date of that form is never
+// made up. A vacation is not an increment this adds (production::
+// Calendar::vacationEnd). Precondition: start is a whole day number of
+// years 1..9999.
 std::optional<double> addIncrement(double start, const Increment&);
 
 // As above, shifting working days by `calendar`.
@@ -234,6 +265,10 @@ public:
     virtual void setFieldText(Field, const std::string&) = 0;
     virtual void setResult(Result, const std::string&) = 0;
     virtual void setResultDescription(Result, const std::string&) = 0;
+    // A line the window shows under the result, seen without asking: where
+    // a term that ends on the shifted date, a non-working day, really ends.
+    // Empty for none; always written with the shift row's result.
+    virtual void setResultNote(Result, const std::string&) {}
 };
 
 // The Calculate command: writes "= N дней" (first date − second date) and
@@ -251,6 +286,9 @@ void calculate(CalculatorForm&, const RegionalSettings&, const Clock&);
 // As above, counting and shifting working days by `calendar`.
 void calculate(CalculatorForm&, const RegionalSettings&, const Clock&,
                const production::Calendar& calendar);
+
+// The whole day writeDate writes for dayNumber; nothing where it throws.
+std::optional<std::int64_t> writtenDay(double dayNumber) noexcept;
 
 // The day number of a date field's text, read as the Calculate command reads
 // it; nothing when the field holds no valid date.

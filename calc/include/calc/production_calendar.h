@@ -71,6 +71,26 @@ bool isShortened(std::int64_t day) noexcept;
 // covered.
 std::int64_t workingHoursBetween(std::int64_t earlier, std::int64_t later) noexcept;
 
+// Whether the day is one of the non-working holidays article 112 of the
+// Labour Code lists (1-8 January, 23 February, 8 March, 1 and 9 May,
+// 12 June, 4 November), whatever the year and whatever day of the week it
+// falls on. Precondition: month and day of a valid date.
+bool isLabourCodeHoliday(int month, int day) noexcept;
+
+// Where a term ends whose last day is `day` (Civil Code art. 193, Tax Code
+// art. 6.1 p. 7, Labour Code art. 14, АПК art. 114, ГПК art. 108): the day
+// itself when it is a working day, else the next working day. Nothing when
+// no working day follows within the covered years. Precondition:
+// isCovered(day).
+std::optional<std::int64_t> termEnd(std::int64_t day) noexcept;
+
+// The last day of a vacation of `days` calendar days from `first`, its
+// first day, not counting the non-working holidays inside it (Labour Code
+// art. 120): the day on which the `days`-th counted day falls. Weekends and
+// moved days off count. Nothing when that day would be after the last
+// covered year. Preconditions: isCovered(first), days >= 1.
+std::optional<std::int64_t> vacationEnd(std::int64_t first, std::int64_t days) noexcept;
+
 // ------------------------------------------------- calendars made of rows
 
 // What a published calendar's row says of a day (the numbers published
@@ -139,6 +159,18 @@ public:
     std::int64_t workingHoursBetween(std::int64_t earlier, std::int64_t later) const noexcept;
     // As the free shiftWorkingDays, on this calendar. Precondition: isCovered(start).
     std::optional<std::int64_t> shiftWorkingDays(std::int64_t start, std::int64_t n) const noexcept;
+
+    // A non-working holiday: one of the Labour Code's, or a holiday a file
+    // names in its year (a region's own). Precondition: isCovered(day).
+    bool isHoliday(std::int64_t day) const noexcept;
+    // Those holidays after `earlier` up to and including `later`.
+    // Preconditions: earlier <= later, both covered or the day before the
+    // first covered one.
+    std::int64_t holidaysBetween(std::int64_t earlier, std::int64_t later) const noexcept;
+    // As the free termEnd and vacationEnd, on this calendar (vacationEnd
+    // skipping the files' holidays too).
+    std::optional<std::int64_t> termEnd(std::int64_t day) const noexcept;
+    std::optional<std::int64_t> vacationEnd(std::int64_t first, std::int64_t days) const noexcept;
 
     // Whether a year of [first's year, later's year] comes from a file, and
     // the first such year's source; empty when none does.

@@ -20,6 +20,7 @@ public:
     std::array<std::string, 4> fields;              // indexed by Field
     std::array<std::string, 2> results{"=", "="};  // indexed by Result; "=" as the window starts
     std::array<std::string, 2> descriptions;       // indexed by Result; none at start
+    std::array<std::string, 2> notes;              // indexed by Result; none at start
 
     std::string fieldText(Field field) const override { return fields[index(field)]; }
     void setFieldText(Field field, const std::string& text) override { fields[index(field)] = text; }
@@ -28,8 +29,11 @@ public:
         descriptions[index(result)] = text;
     }
 
+    void setResultNote(Result result, const std::string& text) override { notes[index(result)] = text; }
+
     const std::string& result(Result result) const { return results[index(result)]; }
     const std::string& description(Result result) const { return descriptions[index(result)]; }
+    const std::string& note(Result result) const { return notes[index(result)]; }
 
 private:
     template <typename Enum>
