@@ -280,6 +280,53 @@ void shiftWorkingDaysFileYears(benchmark::State& state) {
     }
 }
 
+// Where a term that ends on a day off ends, and a vacation's last day: from
+// 01.01.2027, the first of eight holidays and two more days off; a vacation
+// of 28 days over them, and one of a million days, whose holidays are
+// counted, not walked.
+const std::int64_t kNewYear2027 = calc::calendar::dayNumber({2027, 1, 1});
+const std::int64_t kVacationStart = calc::calendar::dayNumber({2026, 12, 28});
+
+void termEndOurs(benchmark::State& state) {
+    std::int64_t day = kNewYear2027;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(day);
+        benchmark::DoNotOptimize(calc::production::termEnd(day));
+    }
+}
+
+void termEndFileYears(benchmark::State& state) {
+    const calc::production::Calendar& calendar = fileCalendar();
+    std::int64_t day = calc::calendar::dayNumber({2023, 1, 1});  // a file year
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(day);
+        benchmark::DoNotOptimize(calendar.termEnd(day));
+    }
+}
+
+void vacationEndOurs(benchmark::State& state) {
+    std::int64_t first = kVacationStart, days = state.range(0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(first);
+        benchmark::DoNotOptimize(days);
+        const auto last = calc::production::vacationEnd(first, days);
+        if (!last) state.SkipWithError("the vacation left the covered years");
+        benchmark::DoNotOptimize(last);
+    }
+}
+
+void vacationEndFileYears(benchmark::State& state) {
+    const calc::production::Calendar& calendar = fileCalendar();
+    std::int64_t first = kVacationStart, days = state.range(0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(first);
+        benchmark::DoNotOptimize(days);
+        const auto last = calendar.vacationEnd(first, days);
+        if (!last) state.SkipWithError("the vacation left the covered years");
+        benchmark::DoNotOptimize(last);
+    }
+}
+
 // ------------------------------------------------------------- commands
 
 // A typical row: the fields as the user leaves them, both rows computed.
@@ -464,10 +511,16 @@ BENCHMARK(workingDaysWidestFileYears)->Name("working_days/file_years");
 BENCHMARK(workingHoursWidestOurs)->Name("working_hours/ours");
 BENCHMARK(workingHoursWidestFileYears)->Name("working_hours/file_years");
 BENCHMARK(shiftWorkingDaysFileYears)->Name("shift_working_days/file_years");
+BENCHMARK(termEndOurs)->Name("term_end/ours");
+BENCHMARK(termEndFileYears)->Name("term_end/file_years");
+BENCHMARK(vacationEndOurs)->Name("vacation_end/ours")->Arg(28)->Arg(1'000'000);
+BENCHMARK(vacationEndFileYears)->Name("vacation_end/file_years")->Arg(28)->Arg(1'000'000);
 BENCHMARK(calculateTypical)->Name("calculate/typical");
 BENCHMARK(calculateTypicalCLibrary)->Name("calculate/typical_c_library");
 BENCHMARK_CAPTURE(calculateUnits, units, "1 г 6 мес 2 нед")->Name("calculate/units");
 BENCHMARK_CAPTURE(calculateUnits, working_days, "10 рд")->Name("calculate/working_days");
+BENCHMARK_CAPTURE(calculateUnits, term_end, "10 г 3 нед")->Name("calculate/term_end");
+BENCHMARK_CAPTURE(calculateUnits, vacation, "28 дней отпуска")->Name("calculate/vacation");
 BENCHMARK(calculatePaste)->Name("calculate/paste_1mb")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -1,9 +1,12 @@
 // The increment reader on any text, under "," and "." as the decimal
 // separator: a text the number reader reads is that plain number, exactly;
 // any other text is refused with the number reader's own message, or is
-// terms: working days alone, or years, months and days all of one sign,
-// the whole numbers within their limit and the days finite. Added to a start
-// date, a working-day shift lands on a working day of the covered years.
+// terms: working days alone, a vacation's days alone, or years, months and
+// days all of one sign, the whole numbers within their limit and the days
+// finite. Added to a start date, a working-day shift lands on a working day
+// of the covered years, a shift in units on a date of 01.01.0001..31.12.9999
+// or none, and a vacation ends on a day that is no holiday, at least its
+// days after its start.
 // Written with the typographic minus (U+2212) or the en dash (U+2013) for
 // each hyphen-minus, a text reads as it does with the hyphen-minus, and a
 // refusal names the text as written.
@@ -37,13 +40,32 @@ void check(std::string_view text, const calc::RegionalSettings& settings) {
         return;
     }
     if (number) {
-        FUZZ_CHECK(!increment.workingDays && increment.years == 0 && increment.months == 0 &&
+        FUZZ_CHECK(increment.plain && !increment.workingDays && !increment.vacationDays &&
+                       increment.years == 0 && increment.months == 0 &&
                        increment.days == calc::narrowToDouble(*number),
                    text, "a plain number read otherwise");
         return;
     }
     FUZZ_CHECK(std::isfinite(increment.days), text, "days not finite");
+    FUZZ_CHECK(!increment.plain, text, "terms read as a plain number");
     constexpr std::int64_t limit = 1'000'000'000'000'000;
+    if (increment.vacationDays) {
+        FUZZ_CHECK(!increment.workingDays && increment.years == 0 && increment.months == 0 &&
+                       increment.days == 0 && std::isfinite(*increment.vacationDays),
+                   text, "a vacation with other units");
+        const double days = *increment.vacationDays;
+        if (days >= 1 && days <= 100000 && days == std::floor(days)) {
+            const std::int64_t first = 45640;  // 14.12.2024
+            const auto count = static_cast<std::int64_t>(days);
+            const std::optional<std::int64_t> last = calc::production::vacationEnd(first, count);
+            FUZZ_CHECK(last.has_value(), text, "a vacation without a last day");
+            const calc::production::Calendar calendar;
+            FUZZ_CHECK(*last >= first + count - 1 && !calendar.isHoliday(*last) &&
+                           *last - first + 1 - calendar.holidaysBetween(first - 1, *last) == count,
+                       text, "a vacation's last day miscounted");
+        }
+        return;
+    }
     if (increment.workingDays) {
         FUZZ_CHECK(increment.years == 0 && increment.months == 0 && increment.days == 0, text,
                    "working days with other units");
@@ -62,7 +84,9 @@ void check(std::string_view text, const calc::RegionalSettings& settings) {
     for (const double start : {45640.0, 41275.0}) {
         const std::optional<double> shifted = calc::addIncrement(start, increment);
         if (!increment.workingDays) {
-            FUZZ_CHECK(shifted.has_value(), text, "a calendar shift without a day");
+            if (!shifted) continue;  // past the dates, said so
+            const std::optional<std::int64_t> day = calc::writtenDay(*shifted);
+            FUZZ_CHECK(day && *day >= -693593 && *day <= 2958465, text, "a shift in units past the dates");
             continue;
         }
         if (!shifted) continue;

@@ -125,17 +125,29 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
         }
         try {
             const calc::Increment increment = calc::readIncrement(text.toStdString(), settings_);
-            return QStringLiteral("=%1 %2 %3 %4")
+            return QStringLiteral("=%1 %2 %3 %4 %5 %6")
                 .arg(increment.years)
                 .arg(increment.months)
                 .arg(increment.days, 0, 'g', 17)
-                .arg(increment.workingDays ? QString::number(*increment.workingDays) : QString());
+                .arg(increment.workingDays ? QString::number(*increment.workingDays) : QString())
+                .arg(increment.vacationDays ? QString::number(*increment.vacationDays, 'g', 17) : QString())
+                .arg(increment.plain ? 1 : 0);
         } catch (const calc::Exception&) {
             return QStringLiteral("?") + text;
         }
     };
     differenceRow_ = new ResultRow(Label4, {MaskEdit1, MaskEdit2}, reading, this);
     shiftRow_ = new ResultRow(Label8, {MaskEdit3, MaskEdit4}, reading, this);
+    // Under the increment field, beside «Нулевой отсчет», in the room the
+    // design leaves there: two lines of the window's own font.
+    termNote_ = new QLabel(this);
+    termNote_->setObjectName(QStringLiteral("TermNote"));
+    termNote_->setGeometry(MaskEdit4->x(), MaskEdit4->geometry().bottom() + 3,
+                           width() - 8 - MaskEdit4->x(), Button1->y() - MaskEdit4->geometry().bottom() - 5);
+    termNote_->setWordWrap(true);
+    termNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    termNote_->hide();
+    shiftRow_->setNote(termNote_);
     connect(Button1, &QPushButton::clicked, this,
             [this] { TApplication::runHandler([this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this,
@@ -222,6 +234,12 @@ void TForm1::setResultDescription(calc::Result result, const std::string& text) 
     row(result)->described(description);
 }
 
+void TForm1::setResultNote(calc::Result result, const std::string& text) {
+    if (result != calc::Result::ShiftedDate) return;
+    termNote_->setText(QString::fromStdString(text));
+    termNote_->setVisible(!text.empty());
+}
+
 std::optional<double> TForm1::dayOfField(const QString& text) const {
     return calc::readDateField(text.toStdString(), settings_, clock_);
 }
@@ -238,7 +256,7 @@ void TForm1::describeIncrementField() {
     // The fraction written with the user's own decimal separator, as the
     // field reads it.
     const QString hint = QStringLiteral("Дни: 10, -2") + QChar::fromLatin1(settings_.decimalSeparator) +
-                         QStringLiteral("5; или 1 г 6 мес, 2 нед, 10 дн, 10 рд");
+                         QStringLiteral("5; или 1 г 6 мес, 2 нед, 10 дн, 10 рд, 14 дн. отп.");
     MaskEdit4->setToolTip(hint);
     MaskEdit4->setAccessibleDescription(hint);
 }

@@ -15,7 +15,8 @@
 // context menu, and takes the one date a pasted text holds whole, or
 // nothing (calc::wholeDateField);
 // the calendar shows the production calendar's holidays and days off, and
-// the increment field tells the forms it reads. The production calendar is
+// the increment field tells the forms it reads; a shifted date on a
+// non-working day has a line under it that says where a term ends (TermNote). The production calendar is
 // the built-in one with the years of the user's files (calendar_folder.h),
 // read at creation; a file refused then is told in a note that does not
 // stop the start, and the files are managed from a date field's menu.
@@ -30,6 +31,8 @@
 #include "ui_Unit1.h"
 
 #include "calc/calc.h"
+
+#include <QLabel>
 
 #include <functional>
 #include <optional>
@@ -58,6 +61,7 @@ public:
     void setFieldText(calc::Field field, const std::string& text) override;
     void setResult(calc::Result result, const std::string& text) override;
     void setResultDescription(calc::Result result, const std::string& text) override;
+    void setResultNote(calc::Result result, const std::string& text) override;
 
     // Handlers.
     void FormCreate();
@@ -96,6 +100,7 @@ private:
     TDatePopup* calendar_ = nullptr;  // made on first use, owned as a child
     ResultRow* differenceRow_ = nullptr;    // Label4, owned as a child
     ResultRow* shiftRow_ = nullptr;         // Label8, owned as a child
+    QLabel* termNote_ = nullptr;            // under Label8: where a term ends; owned as a child
     TDateEdit* calendarField_ = nullptr;    // the field the calendar is open for
     CalendarFolder calendars_;
 };

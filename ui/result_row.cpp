@@ -3,6 +3,8 @@
 #include "label.h"
 #include "mask_edit.h"
 
+#include <QLabel>
+
 #include <utility>
 
 namespace {
@@ -51,6 +53,11 @@ void ResultRow::written() {
 void ResultRow::described(const QString& description) {
     description_ = description;
     show();
+}
+
+void ResultRow::setNote(QLabel* note) {
+    note_ = note;
+    notePalette_ = note->palette();
 }
 
 void ResultRow::calendarChanged() { goOutOfDate(Staleness::CalendarChanged); }
@@ -105,12 +112,18 @@ void ResultRow::show() {
         QPalette grey = designPalette_;
         grey.setColor(QPalette::WindowText, outOfDateColour());
         caption_->setPalette(grey);
+        if (note_ != nullptr) {
+            QPalette greyNote = notePalette_;
+            greyNote.setColor(QPalette::WindowText, outOfDateColour());
+            note_->setPalette(greyNote);
+        }
         if (!description.isEmpty()) {
             description += u' ';
         }
         description += whyOutOfDate();
     } else {
         caption_->setPalette(designPalette_);
+        if (note_ != nullptr) note_->setPalette(notePalette_);
     }
     caption_->setToolTip(description);
     caption_->setAccessibleDescription(description);

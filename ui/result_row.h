@@ -21,6 +21,7 @@
 #include <initializer_list>
 #include <vector>
 
+class QLabel;
 class TLabel;
 class TMaskEdit;
 
@@ -45,6 +46,9 @@ public:
     // words when it says nothing more).
     void written();
     void described(const QString& description);
+
+    // A line under the caption that belongs to its result: grey with it.
+    void setNote(QLabel* note);
 
     // The production calendar the row's working days were counted by
     // changed (a calendar file added or removed).
@@ -74,6 +78,8 @@ private:
     void show();
 
     TLabel* caption_;
+    QLabel* note_ = nullptr;
+    QPalette notePalette_;
     std::vector<TMaskEdit*> fields_;
     std::vector<QString> readings_;  // what each field said at its last change
     Reading reading_;

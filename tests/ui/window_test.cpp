@@ -149,14 +149,14 @@ void WindowTest::failedReadKeepsOtherLabel() {
 // The increment field's tooltip lists its forms, the fraction with the
 // decimal separator of the settings of the moment.
 void WindowTest::incrementFieldTellsItsForms() {
-    const QString russian = QStringLiteral("Дни: 10, -2,5; или 1 г 6 мес, 2 нед, 10 дн, 10 рд");
+    const QString russian = QStringLiteral("Дни: 10, -2,5; или 1 г 6 мес, 2 нед, 10 дн, 10 рд, 14 дн. отп.");
     QCOMPARE(form_->MaskEdit4->toolTip(), russian);
     QCOMPARE(accessibleDescription(form_->MaskEdit4), russian);
 
     settings_.change(calc::test::englishSettings());
     announceSettingsChange(form_.get());
     QCOMPARE(form_->MaskEdit4->toolTip(),
-             QStringLiteral("Дни: 10, -2.5; или 1 г 6 мес, 2 нед, 10 дн, 10 рд"));
+             QStringLiteral("Дни: 10, -2.5; или 1 г 6 мес, 2 нед, 10 дн, 10 рд, 14 дн. отп."));
 }
 
 void WindowTest::uncaughtFailureShowsMessageBoxAndGoesOn() {
@@ -368,18 +368,21 @@ void WindowTest::resultsDescribed_data() {
     QTest::addColumn<QString>("difference");
     QTest::addColumn<QString>("shifted");
     QTest::addColumn<bool>("messageBox");
-    const QString before = QStringLiteral("воскресенье, 15 декабря 2024 г.");  // 14.12.2024 + 1
+    const QString before = QStringLiteral("воскресенье, 15 декабря 2024 г.; нерабочий день — срок истекает пн 16.12.2024");  // 14.12.2024 + 1
     QTest::newRow("the example") << QStringList{"16.12.2026", "30.11.2023", "14.12.2024", "2"}
-                                 << "3 года 16 дней; 158 недель 6 дней; 753 рабочих дня, 6 011 ч"
+                                 << "3 года 16 дней; 158 недель 6 дней; 753 рабочих дня, 6 011 ч с 01.12.2023 по 16.12.2026; "
+                                    "с 30.11.2023 — 754 рабочих дня, 6 019 ч"
                                  << "понедельник, 16 декабря 2024 г." << false;
     QTest::newRow("negative") << QStringList{"30.11.2023", "16.12.2026", "14.12.2024", "1"}
-                              << "-3 года -16 дней; -158 недель -6 дней; -753 рабочих дня, -6 011 ч" << before
+                              << "-3 года -16 дней; -158 недель -6 дней; -753 рабочих дня, -6 011 ч с 01.12.2023 по "
+                                 "16.12.2026; с 30.11.2023 — -754 рабочих дня, -6 019 ч"
+                              << before
                               << false;
     QTest::newRow("negative under a week: said once")
-        << QStringList{"11.12.2024", "14.12.2024", "14.12.2024", "1"} << "-3 дня; -2 рабочих дня, -16 ч"
+        << QStringList{"11.12.2024", "14.12.2024", "14.12.2024", "1"} << "-3 дня; -2 рабочих дня, -16 ч с 12.12 по 14.12.2024; с 11.12 — -3 рабочих дня, -24 ч"
         << before << false;
     QTest::newRow("zero") << QStringList{"14.12.2024", "14.12.2024", "14.12.2024", "0"}
-                          << "0 дней" << "суббота, 14 декабря 2024 г." << false;
+                          << "0 дней" << "суббота, 14 декабря 2024 г.; нерабочий день — срок истекает пн 16.12.2024" << false;
     QTest::newRow("five-digit year") << QStringList{"14.12.2024", "14.12.2024", "31.12.9999", "1"}
                                      << "0 дней" << "суббота, 1 января 10000 г." << false;
     QTest::newRow("before 01.01.0001") << QStringList{"14.12.2024", "14.12.2024", "01.01.0001", "-1"}
@@ -407,8 +410,8 @@ void WindowTest::resultsDescribed() {
     form_->MaskEdit1->setFieldText(QStringLiteral("15.12.2024"));
     form_->MaskEdit4->setFieldText(QStringLiteral("1"));
     form_->Button1->click();
-    QCOMPARE(form_->Label4->toolTip(), QStringLiteral("1 день; 0 рабочих дней, 0 ч"));
-    QCOMPARE(form_->Label8->toolTip(), QStringLiteral("воскресенье, 15 декабря 2024 г."));
+    QCOMPARE(form_->Label4->toolTip(), QStringLiteral("1 день; 0 рабочих дней, 0 ч за 15.12.2024"));
+    QCOMPARE(form_->Label8->toolTip(), QStringLiteral("воскресенье, 15 декабря 2024 г.; нерабочий день — срок истекает пн 16.12.2024"));
 
     const QList<TMaskEdit*> edits = {form_->MaskEdit1, form_->MaskEdit2, form_->MaskEdit3,
                                      form_->MaskEdit4};
@@ -442,8 +445,8 @@ void WindowTest::outOfDateResults_data() {
     const QString edited = QStringLiteral(" (устарело: поля изменены)");
     const QString skipped = QStringLiteral(" (устарело: не пересчитано из-за ошибки)");
     const QString zero = QStringLiteral("0 дней");
-    const QString today = QStringLiteral("суббота, 14 декабря 2024 г.");
-    const QString tomorrow = QStringLiteral("воскресенье, 15 декабря 2024 г.");
+    const QString today = QStringLiteral("суббота, 14 декабря 2024 г.; нерабочий день — срок истекает пн 16.12.2024");
+    const QString tomorrow = QStringLiteral("воскресенье, 15 декабря 2024 г.; нерабочий день — срок истекает пн 16.12.2024");
 
     QTest::newRow("no result yet: nothing to go out of date")
         << QStringList{"MaskEdit1=01.12.2024", "MaskEdit4<5"} << false << "Разность дат в днях"
@@ -469,7 +472,7 @@ void WindowTest::outOfDateResults_data() {
     QTest::newRow("calculated again: both fresh")
         << QStringList{"calculate", "MaskEdit1=31.04.2024", "MaskEdit4=1", "calculate",
                        "MaskEdit1=15.12.2024", "calculate"}
-        << false << "1 день; 0 рабочих дней, 0 ч" << false << tomorrow;
+        << false << "1 день; 0 рабочих дней, 0 ч за 15.12.2024" << false << tomorrow;
     QTest::newRow("a failure message goes out of date too")
         << QStringList{"MaskEdit1=31.04.2024", "calculate", "MaskEdit1<30"} << true
         << edited.trimmed() << false << "Дата, сдвинутая на приращение";
@@ -487,7 +490,7 @@ void WindowTest::outOfDateResults_data() {
         << false << today;
     QTest::newRow("zero reference: its fields rewritten and calculated")
         << QStringList{"calculate", "MaskEdit4=5", "MaskEdit2=13.12.2024", "zero"} << false
-        << "1 день; 0 рабочих дней, 0 ч" << false << today;
+        << "1 день; 0 рабочих дней, 0 ч за 14.12.2024; с 13.12 — 1 рабочий день, 8 ч" << false << today;
     QTest::newRow("zero reference stopped by the first row")
         << QStringList{"MaskEdit4=3", "calculate", "MaskEdit1=14.13.2024", "zero"} << false << ""
         << true << "вторник, 17 декабря 2024 г." + edited;

@@ -38,10 +38,14 @@ inline bool isShiftedDate(std::string_view caption) {
 }
 
 // The shift row's messages: its start date or its increment cannot be read,
-// or a shift by working days leaves the years the production calendar knows.
+// a shift by working days leaves the years the production calendar knows, a
+// shift in units leaves the dates, or a vacation cannot be counted.
 inline bool isShiftedDateMessage(std::string_view caption) {
     return caption == "Дата неверно записана!" || caption == "Приращение неверно записано!" ||
-           caption == "Рабочие дни известны с 2013 по 9999 год!";
+           caption == "Рабочие дни известны с 2013 по 9999 год!" ||
+           caption == "Результат за пределами 01.01.0001–31.12.9999!" ||
+           caption == "Дней отпуска должно быть больше нуля!" || caption == "Дни отпуска — целое число!" ||
+           caption == "Отпуск считается с 2013 по 9999 год!";
 }
 
 }  // namespace calc::test
