@@ -210,7 +210,8 @@ void WindowCalendarFilesTest::addedFileCountsInDescriptionAndCalendar() {
     // June 2030 by the file: 20 weekdays, the 12th and 13th off, the 11th
     // an hour shorter.
     QCOMPARE(juneDescription(),
-             QStringLiteral("1 месяц; 4 недели 2 дня; 18 рабочих дней, 143 ч (по файлу 2030.xml)"));
+             QStringLiteral("1 месяц; 4 недели 2 дня; 18 рабочих дней, 143 ч с 01.06 по 30.06.2030; "
+                            "с 31.05 — 19 рабочих дней, 151 ч (по файлу 2030.xml)"));
     calendar = juneCalendar();
     QVERIFY(calendar != nullptr);
     const QTextCharFormat thirteenth = calendar->dateTextFormat(QDate(2030, 6, 13));
@@ -302,7 +303,8 @@ void WindowCalendarFilesTest::brokenFileAtTheStartIsNotedAndTheStartGoesOn() {
     QCOMPARE(note->icon(), QMessageBox::Warning);
     QCOMPARE(form_->MaskEdit1->fieldText(), kToday);
     QCOMPARE(juneDescription(),
-             QStringLiteral("1 месяц; 4 недели 2 дня; 18 рабочих дней, 143 ч (по файлу 2030.xml)"));
+             QStringLiteral("1 месяц; 4 недели 2 дня; 18 рабочих дней, 143 ч с 01.06 по 30.06.2030; "
+                            "с 31.05 — 19 рабочих дней, 151 ч (по файлу 2030.xml)"));
     note->close();
 
     withDialog([&](TCalendarDialog& dialog) {

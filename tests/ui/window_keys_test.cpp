@@ -197,9 +197,11 @@ void WindowKeysTest::incrementInCalendarUnits_data() {
     QTest::newRow("a year from the leap day")
         << "29.02.2024" << "1 год" << "= 28.02.2025" << "пятница, 28 февраля 2025 г.";
     QTest::newRow("years and months, no blanks")
-        << kToday << "1г6мес" << "= 14.06.2026" << "воскресенье, 14 июня 2026 г.";
+        << kToday << "1г6мес" << "= 14.06.2026"
+        << "воскресенье, 14 июня 2026 г.; нерабочий день — срок истекает пн 15.06.2026";
     QTest::newRow("two weeks back, capitals")
-        << kToday << "-2 НЕД" << "= 30.11.2024" << "суббота, 30 ноября 2024 г.";
+        << kToday << "-2 НЕД" << "= 30.11.2024"
+        << "суббота, 30 ноября 2024 г.; нерабочий день — срок истекает пн 02.12.2024";
     QTest::newRow("working days over a working Saturday")
         << kToday << "11 рабочих дней" << "= 28.12.2024" << "суббота, 28 декабря 2024 г.";
     QTest::newRow("a working day over the New Year")
@@ -210,7 +212,8 @@ void WindowKeysTest::incrementInCalendarUnits_data() {
                                       << "Приращение неверно записано!";
     // The minus a copied document or a word processor writes.
     QTest::newRow("two weeks back, typographic minus")
-        << kToday << QStringLiteral("\u22122 нед") << "= 30.11.2024" << "суббота, 30 ноября 2024 г.";
+        << kToday << QStringLiteral("\u22122 нед") << "= 30.11.2024"
+        << "суббота, 30 ноября 2024 г.; нерабочий день — срок истекает пн 02.12.2024";
     QTest::newRow("a month back, en dash")
         << kToday << QStringLiteral("\u20131 мес") << "= 14.11.2024" << "четверг, 14 ноября 2024 г.";
     QTest::newRow("working days before 2013")

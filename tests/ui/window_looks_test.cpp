@@ -447,7 +447,7 @@ void WindowLooksTest::wrappedCaptionIsItsOwnDescription() {
     form_->MaskEdit4->setFieldText(QStringLiteral("1"));
     form_->Button1->click();
     QCOMPARE(label->caption(), QStringLiteral("= 15.12.2024"));
-    QCOMPARE(label->toolTip(), QStringLiteral("воскресенье, 15 декабря 2024 г."));
+    QCOMPARE(label->toolTip(), QStringLiteral("воскресенье, 15 декабря 2024 г.; нерабочий день — срок истекает пн 16.12.2024"));
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<WindowLooksTest>(argc, argv); }
