@@ -51,6 +51,10 @@ std::optional<TDatePopup::DayMark> productionMark(const calc::production::Calend
     }
     // A working day an hour shorter, before a holiday.
     if (!mark.off && calendar.isShortened(day)) mark.words.prepend(QStringLiteral("сокращённый "));
+    // A holiday a file names: by the file's own title.
+    if (const std::string title = calendar.holidayTitle(day); !title.empty()) {
+        mark.words += QStringLiteral(" «%1»").arg(QString::fromStdString(title));
+    }
     switch (calendar.basisOf(date.year())) {
     case Basis::Decree: break;
     case Basis::File:

@@ -12,10 +12,11 @@
 //   </calendar>
 //
 // `d` is month.day, `t` the day's type (1 a day off, 2 a shortened working
-// day, 3 a working day), `h` present on a holiday, `f` (month.day) the day
-// whose day off this one takes. Every day not listed follows a plain
-// Monday-to-Friday week. Other attributes, the holidays' titles and unknown
-// elements are read past: the core has no place for them.
+// day, 3 a working day), `h` (optional) the holiday of the list the day
+// is, whose title names it, `f` (month.day) the day whose day off this one
+// takes. Every day not listed follows a plain Monday-to-Friday week. Other
+// attributes and unknown elements are read past: the core has no place for
+// them.
 //
 // This reader checks only the form: well-formed XML, the root, and the
 // attributes written as numbers. Whether the dates exist, repeat, or lie in

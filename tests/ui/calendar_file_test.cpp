@@ -33,6 +33,8 @@ QString rowsText(const YearRows& year) {
         QString text =
             monthDay(row.month, row.day) + QStringLiteral(" t%1").arg(static_cast<int>(row.type));
         if (row.holiday) text += QStringLiteral(" h");
+        if (!row.holidayTitle.empty())
+            text += QLatin1Char('=') + QString::fromStdString(row.holidayTitle);
         if (row.fromMonth != 0 || row.fromDay != 0)
             text += QStringLiteral(" f") + monthDay(row.fromMonth, row.fromDay);
         rows.append(text + QStringLiteral(" @%1").arg(row.line));
@@ -100,6 +102,7 @@ private slots:
     void readsWellFormedFiles();
     void refusesBrokenFiles_data();
     void refusesBrokenFiles();
+    void realPublishedFiles();
     void plainFileNames_data();
     void plainFileNames();
     void folderLoadsGoodFilesAndRefusesTheRest();
@@ -126,7 +129,18 @@ void CalendarFileTest::readsWellFormedFiles_data() {
                "    <day d=\"11.04\" t=\"3\"/>\n"
                "  </days>\n"
                "</calendar>\n")
-        << "2028 @2: 01.01 t1 h @7, 01.10 t1 f01.01 @8, 02.22 t2 @9, 11.04 t3 @10";
+        << "2028 @2: 01.01 t1 h=Новогодние каникулы @7, 01.10 t1 f01.01 @8, 02.22 t2 @9, 11.04 t3 @10";
+    QTest::newRow("holidays listed after the days, one h naming none of them")
+        << QByteArray(
+               "<calendar year=\"2030\">\n<days>\n<day d=\"08.30\" t=\"1\" h=\"10\"/>\n"
+               "<day d=\"06.15\" t=\"1\" h=\"7\"/>\n</days>\n<holidays>\n"
+               "<holiday id=\"10\" title=\"  День Республики\n Татарстан \"/>\n"
+               "<holiday id=\"11\" title=\"\"/>\n</holidays>\n</calendar>")
+        << "2030 @1: 08.30 t1 h=День Республики Татарстан @3, 06.15 t1 h @4";
+    QTest::newRow("a title too long for a tooltip cut short")
+        << "<calendar year=\"2030\"><holidays><holiday id=\"1\" title=\"" + QByteArray(300, 'x') +
+               "\"/></holidays><days><day d=\"08.30\" t=\"1\" h=\"1\"/></days></calendar>"
+        << "2030 @1: 08.30 t1 h=" + QString(99, QLatin1Char('x')) + QChar(u'…') + " @1";
     QTest::newRow("one line, no holidays list, one-digit dates")
         << QByteArray(
                "<calendar year='2030'><days><day d='6.1' t='3' f='1.5'/><day d='6.12' t='1' h='2' "
@@ -208,6 +222,14 @@ void CalendarFileTest::refusesBrokenFiles_data() {
         << "Файл «x.xml», строка 5: у элемента <day> нет атрибута t.";
     QTest::newRow("type a word") << head + "<day d=\"01.01\" t=\"off\"/>\n</days></calendar>"
                                  << "Файл «x.xml», строка 3: тип дня «off» не целое число.";
+    QTest::newRow("date empty") << head + "<day d=\"\" t=\"1\"/>\n</days></calendar>"
+                                << "Файл «x.xml», строка 3: дата дня «» не в виде ММ.ДД.";
+    QTest::newRow("date with a year")
+        << head + "<day d=\"01.01.2030\" t=\"1\"/>\n</days></calendar>"
+        << "Файл «x.xml», строка 3: дата дня «01.01.2030» не в виде ММ.ДД.";
+    QTest::newRow("transfer's day with words after it")
+        << head + "<day d=\"01.06\" t=\"1\" f=\"01.04 (суббота)\"/>\n</days></calendar>"
+        << "Файл «x.xml», строка 3: день переноса «01.04 (суббота)» не в виде ММ.ДД.";
     QTest::newRow("transfer's day not month.day")
         << head + "<day d=\"05.02\" t=\"1\" f=\"4 января\"/>\n</days></calendar>"
         << "Файл «x.xml», строка 3: день переноса «4 января» не в виде ММ.ДД.";
@@ -227,6 +249,68 @@ void CalendarFileTest::refusesBrokenFiles() {
                  qPrintable(*failure));
     } else {
         QCOMPARE(*failure, message);
+    }
+}
+
+// The fixtures as published: each day named as its file means it, the
+// year's working days and hours by the file, and the Russian year agreeing
+// with the decree's built-in calendar day by day.
+void CalendarFileTest::realPublishedFiles() {
+    using calc::production::DayKind;
+    Calendar calendar;
+    for (const QString name : {"tatar-2024.xml", "by-2026.xml", "ru-2027.xml"}) {
+        QFile file(QStringLiteral(":/fixtures/") + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        calendar = calendar.withYears(name.toStdString(), readCalendarXml(file.readAll(), name));
+    }
+    struct Case {
+        int year, month, day;
+        DayKind kind;
+        const char* title;
+    };
+    const Case cases[] = {
+        // No h anywhere: the Labour Code's dates are holidays all the same;
+        // the republic's own days are days off, no transfer.
+        {2024, 1, 1, DayKind::Holiday, ""},
+        {2024, 3, 8, DayKind::Holiday, ""},
+        {2024, 8, 30, DayKind::Weekend, ""},
+        {2024, 6, 4, DayKind::Weekend, ""},
+        {2024, 5, 10, DayKind::Weekend, ""},   // the decree's transfer, told without f
+        {2024, 11, 6, DayKind::Weekend, ""},   // День Конституции Татарстана
+        {2024, 1, 8, DayKind::Working, ""},    // the file leaves it out
+        // h with Belarus's own titles; a day off with neither h nor f.
+        {2026, 7, 3, DayKind::Holiday, "День Независимости Республики Беларусь (День Республики)"},
+        {2026, 1, 7, DayKind::Holiday, "Рождество Христово (православное Рождество)"},
+        {2026, 11, 7, DayKind::Holiday, "День Октябрьской революции"},
+        {2026, 4, 20, DayKind::Weekend, ""},
+        {2026, 4, 25, DayKind::TransferredWorking, ""},
+        // f on each moved day off.
+        {2027, 5, 10, DayKind::TransferredDayOff, ""},
+        {2027, 12, 31, DayKind::TransferredDayOff, ""},
+        {2027, 11, 4, DayKind::Holiday, "День народного единства"},
+        {2027, 2, 20, DayKind::TransferredWorking, ""},
+    };
+    for (const Case& c : cases) {
+        const std::int64_t day = calc::calendar::dayNumber({c.year, c.month, c.day});
+        const QString at = QStringLiteral("%1.%2.%3").arg(c.day).arg(c.month).arg(c.year);
+        QVERIFY2(calendar.kindOf(day) == c.kind, qPrintable(at));
+        QCOMPARE(QString::fromStdString(calendar.holidayTitle(day)), QString::fromUtf8(c.title));
+    }
+    struct Year {
+        int year;
+        std::int64_t days, hours;
+    };
+    for (const Year& y : {Year{2024, 243, 1937}, Year{2026, 254, 2024}, Year{2027, 247, 1972}}) {
+        const std::int64_t before = calc::calendar::dayNumber({y.year - 1, 12, 31});
+        const std::int64_t last = calc::calendar::dayNumber({y.year, 12, 31});
+        QCOMPARE(calendar.workingDaysBetween(before, last), y.days);
+        QCOMPARE(calendar.workingHoursBetween(before, last), y.hours);
+    }
+    const Calendar builtin;
+    for (std::int64_t day = calc::calendar::dayNumber({2027, 1, 1});
+         day <= calc::calendar::dayNumber({2027, 12, 31}); ++day) {
+        QVERIFY2(calendar.kindOf(day) == builtin.kindOf(day), qPrintable(QString::number(day)));
+        QCOMPARE(calendar.isShortened(day), builtin.isShortened(day));
     }
 }
 

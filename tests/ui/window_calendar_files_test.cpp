@@ -90,8 +90,13 @@ private slots:
     void brokenFileAddedIsRefusedWithItsMessage_data();
     void brokenFileAddedIsRefusedWithItsMessage();
     void brokenFileAtTheStartIsNotedAndTheStartGoesOn();
+    void daysNamedAsTheirFileMeansThem();
 
 private:
+    // The window made again on a folder holding these fixtures.
+    void startWithFixtures(const QStringList& names);
+    // The calendar opened on `date` (ДД.ММ.ГГГГ) from the third date field.
+    TDatePopup* calendarOn(const QString& date);
     // Opens the dialog from a date field's menu, runs `inside` on it while
     // it is open, and closes it.
     void withDialog(const std::function<void(TCalendarDialog&)>& inside);
@@ -131,8 +136,24 @@ QString WindowCalendarFilesTest::juneDescription() {
     return form_->Label4->toolTip();
 }
 
-TDatePopup* WindowCalendarFilesTest::juneCalendar() {
-    form_->MaskEdit3->setFieldText(QStringLiteral("13.06.2030"));
+TDatePopup* WindowCalendarFilesTest::juneCalendar() { return calendarOn(QStringLiteral("13.06.2030")); }
+
+void WindowCalendarFilesTest::startWithFixtures(const QStringList& names) {
+    form_.reset();
+    const QDir folder(CalendarFolder::standardPath());
+    for (const QString& name : names) {
+        QFile fixture(QStringLiteral(":/fixtures/") + name);
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        writeFile(folder.filePath(name), fixture.readAll());
+    }
+    form_ = std::make_unique<TForm1>(clock_, settings_.source());
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+TDatePopup* WindowCalendarFilesTest::calendarOn(const QString& date) {
+    form_->MaskEdit3->setFieldText(date);
     focus(form_->MaskEdit3);
     pressKey(Qt::Key_F4);
     auto* calendar = qobject_cast<TDatePopup*>(QApplication::activePopupWidget());
@@ -315,6 +336,41 @@ void WindowCalendarFilesTest::brokenFileAtTheStartIsNotedAndTheStartGoesOn() {
         QVERIFY(!refused->isVisible());
     });
     QCOMPARE(folder.entryList(QDir::Files), QStringList{QStringLiteral("2030.xml")});
+}
+
+// Real published files: each day's tooltip and the words a screen reader
+// hears name it as its file means it. A file without h still has its
+// Labour Code holidays; a regional day off is a day off, not a transfer; h
+// names the holiday by the file's own title; f marks a transfer.
+void WindowCalendarFilesTest::daysNamedAsTheirFileMeansThem() {
+    startWithFixtures({"tatar-2024.xml", "by-2026.xml", "ru-2027.xml"});
+    struct Case {
+        QDate date;
+        const char* words;
+    };
+    const Case cases[] = {
+        {QDate(2024, 1, 1), "нерабочий праздничный день (по файлу tatar-2024.xml)"},
+        {QDate(2024, 3, 8), "нерабочий праздничный день (по файлу tatar-2024.xml)"},
+        {QDate(2024, 8, 30), "выходной день (по файлу tatar-2024.xml)"},
+        {QDate(2024, 8, 29), "сокращённый рабочий день (по файлу tatar-2024.xml)"},
+        {QDate(2024, 8, 31), "выходной день (по файлу tatar-2024.xml)"},
+        {QDate(2026, 7, 3),
+         "нерабочий праздничный день «День Независимости Республики Беларусь (День Республики)» "
+         "(по файлу by-2026.xml)"},
+        {QDate(2026, 4, 20), "выходной день (по файлу by-2026.xml)"},
+        {QDate(2026, 4, 25), "сокращённый рабочий день (перенос) (по файлу by-2026.xml)"},
+        {QDate(2027, 5, 10), "выходной день (перенос) (по файлу ru-2027.xml)"},
+        {QDate(2027, 6, 12), "нерабочий праздничный день «День России» (по файлу ru-2027.xml)"},
+        {QDate(2027, 6, 14), "выходной день (перенос) (по файлу ru-2027.xml)"},
+    };
+    for (const Case& c : cases) {
+        TDatePopup* calendar = calendarOn(c.date.toString(QStringLiteral("dd.MM.yyyy")));
+        QVERIFY(calendar != nullptr);
+        const QString words = QString::fromUtf8(c.words);
+        QCOMPARE(calendar->dateTextFormat(c.date).toolTip(), words);
+        QVERIFY2(calendar->dateWords(c.date).endsWith(QStringLiteral(" г., ") + words),
+                 qPrintable(calendar->dateWords(c.date)));
+    }
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<WindowCalendarFilesTest>(argc, argv); }
