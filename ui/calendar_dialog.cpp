@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -72,21 +73,32 @@ TCalendarDialog::TCalendarDialog(CalendarFolder& folder, QWidget* parent)
     where->setWordWrap(true);
     where->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("CalendarFilesStatus"));
+    status_->setWordWrap(true);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    status_->hide();
+
     auto* add = new QPushButton(QStringLiteral("Добавить файл…"), this);
     add->setObjectName(QStringLiteral("AddCalendarFile"));
     remove_ = new QPushButton(QStringLiteral("Убрать файл"), this);
     remove_->setObjectName(QStringLiteral("RemoveCalendarFile"));
+    restore_ = new QPushButton(QStringLiteral("Вернуть файл"), this);
+    restore_->setObjectName(QStringLiteral("RestoreCalendarFile"));
+    restore_->hide();
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(add);
     buttons->addWidget(remove_);
+    buttons->addWidget(restore_);
     buttons->addStretch();
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(about);
     layout->addWidget(years_, 1);
     layout->addWidget(refused_);
+    layout->addWidget(status_);
     layout->addWidget(where);
     layout->addLayout(buttons);
 
@@ -102,6 +114,8 @@ TCalendarDialog::TCalendarDialog(CalendarFolder& folder, QWidget* parent)
             if (!name.isEmpty()) removeFile(name);
         });
     });
+    connect(restore_, &QPushButton::clicked, this,
+            [this] { TApplication::runHandler([this] { restoreFile(); }); });
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(years_, &QTreeWidget::currentItemChanged, this,
             [this] { remove_->setEnabled(!selectedFile().isEmpty()); });
@@ -113,9 +127,23 @@ TCalendarDialog::TCalendarDialog(CalendarFolder& folder, QWidget* parent)
 void TCalendarDialog::setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
 void TCalendarDialog::addFile(const QString& path) {
-    const QString name = folder_.add(path);
+    const CalendarFolder::Addition addition = folder_.prepare(path);
+    if (addition.replaces && !replacementConfirmed(addition)) return;
+    const QString name = folder_.add(addition);
     showFolder();
     emit calendarChanged();
+    if (addition.replaces) {
+        // The years the old file gave and the new one does not: where they went.
+        tell(QStringLiteral("Файл «%1» заменён.").arg(name) +
+             (addition.yearsTakenAway.isEmpty()
+                  ? QString()
+                  : QLatin1Char(' ') +
+                        yearsBasisSentence(addition.calendar, addition.yearsTakenAway,
+                                           YearsTense::IsNow) +
+                        QLatin1Char('.')));
+    } else {
+        tell(QStringLiteral("Файл «%1» добавлен.").arg(name));
+    }
     // The new file's row selected, to be seen and removed again.
     for (int row = 0; row < years_->topLevelItemCount(); ++row) {
         if (years_->topLevelItem(row)->data(0, Qt::UserRole).toString() == name) {
@@ -125,10 +153,60 @@ void TCalendarDialog::addFile(const QString& path) {
     }
 }
 
+bool TCalendarDialog::replacementConfirmed(const CalendarFolder::Addition& addition) {
+    QMessageBox box(QMessageBox::Question, windowTitle(),
+                    QStringLiteral("Заменить файл «%1»?").arg(addition.name),
+                    QMessageBox::Yes | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("ReplaceCalendarFile"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Заменить"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    // The safe answer for Enter and Escape alike.
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    QString words = QStringLiteral("В папке уже есть файл с таким именем: новый займёт его место.");
+    if (!addition.yearsTakenAway.isEmpty()) {
+        words += QStringLiteral(" В новом нет того, что давал старый: ") +
+                 yearsBasisSentence(addition.calendar, addition.yearsTakenAway, YearsTense::WillBe) +
+                 QLatin1Char('.');
+    }
+    box.setInformativeText(words);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void TCalendarDialog::removeFile(const QString& name) {
-    folder_.remove(name);
+    // The years the file gives, and where they come from once it is gone.
+    QList<std::int64_t> years;
+    const std::string source = name.toStdString();
+    for (std::int64_t year = calc::production::kFirstYear; year <= calc::production::kLastYear; ++year) {
+        if (folder_.calendar().sourceOf(year) == source) years.append(year);
+    }
+    removedBytes_ = folder_.remove(name);
+    removedName_ = name;
     showFolder();
     emit calendarChanged();
+    QString words = QStringLiteral("Файл «%1» убран.").arg(name);
+    if (!years.isEmpty()) {
+        words += QLatin1Char(' ') + yearsBasisSentence(folder_.calendar(), years, YearsTense::IsNow) +
+                 QLatin1Char('.');
+    }
+    if (!removedBytes_.isEmpty()) words += QStringLiteral(" Его можно вернуть кнопкой «Вернуть файл».");
+    tell(words);
+    restore_->setVisible(!removedBytes_.isEmpty());
+}
+
+void TCalendarDialog::restoreFile() {
+    if (removedBytes_.isEmpty()) return;
+    folder_.restore(removedName_, removedBytes_);
+    removedBytes_.clear();
+    restore_->hide();
+    showFolder();
+    emit calendarChanged();
+    tell(QStringLiteral("Файл «%1» возвращён.").arg(removedName_));
+}
+
+void TCalendarDialog::tell(const QString& what) {
+    status_->setText(what);
+    status_->setVisible(!what.isEmpty());
 }
 
 QString TCalendarDialog::selectedFile() const {

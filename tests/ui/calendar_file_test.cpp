@@ -109,6 +109,11 @@ private slots:
     void addRefusedChangesNothing_data();
     void addRefusedChangesNothing();
     void addCopiesAndRemoveDeletes();
+    void sameNameReplacesOnlyWhenAsked();
+    void goodFileReplacesOneRefused();
+    void failedCopyLeavesTheFolderAsItWas();
+    void removeAndRestore();
+    void largestFileAccepted();
 };
 
 void CalendarFileTest::readsWellFormedFiles_data() {
@@ -468,15 +473,23 @@ void CalendarFileTest::addCopiesAndRemoveDeletes() {
     QCOMPARE(copy.readAll(), first);
     copy.close();
 
+    // A file of the same name is not taken without asking; prepared, it is.
     writeFile(elsewhere.filePath("2030.xml"), second);
-    calendars.add(elsewhere.filePath("2030.xml"));
+    QCOMPARE(failureOf([&] { calendars.add(elsewhere.filePath("2030.xml")); }).value_or(QString()),
+             QStringLiteral("Файл «2030.xml»: в папке уже есть файл с таким именем."));
+    QVERIFY(!calendars.calendar().isWorkingDay(kJune13));
+    const CalendarFolder::Addition replacement = calendars.prepare(elsewhere.filePath("2030.xml"));
+    QVERIFY(replacement.replaces);
+    QVERIFY(replacement.yearsTakenAway.isEmpty());
+    calendars.add(replacement);
+    QCOMPARE(calendars.files(), QStringList{"2030.xml"});  // listed once
     QVERIFY(calendars.calendar().isWorkingDay(kJune13));
     QVERIFY(calendars.calendar().isShortened(kJune11));
     CalendarFolder again(path);
     again.load();
     QCOMPARE(calendarText(again.calendar()), calendarText(calendars.calendar()));
 
-    calendars.remove(QStringLiteral("2030.xml"));
+    QCOMPARE(calendars.remove(QStringLiteral("2030.xml")), second);
     QVERIFY(!QFile::exists(QDir(path).filePath("2030.xml")));
     QVERIFY(calendars.files().isEmpty());
     QCOMPARE(calendars.calendar().basisOf(2030), Basis::Rule);
@@ -493,6 +506,157 @@ void CalendarFileTest::addCopiesAndRemoveDeletes() {
     });
     QVERIFY(failure.has_value());
     QVERIFY(QFile::exists(elsewhere.filePath("keep.xml")));
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+// A file of a name the folder has, giving another year: refused unasked,
+// the old bytes kept; prepared, it tells the year it takes away, and added,
+// it replaces the old file and its year goes back to the rule.
+void CalendarFileTest::sameNameReplacesOnlyWhenAsked() {
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    QVERIFY(folder.isValid() && elsewhere.isValid());
+    const QByteArray old = calendarXml(2028, "<day d=\"06.13\" t=\"1\"/>\n");
+    const QByteArray other = calendarXml(2029, "<day d=\"06.13\" t=\"1\"/>\n");
+    writeFile(folder.filePath("ru-2028.xml"), old);
+    writeFile(elsewhere.filePath("ru-2028.xml"), other);
+    CalendarFolder calendars(folder.path());
+    calendars.load();
+
+    QVERIFY(failureOf([&] { calendars.add(elsewhere.filePath("ru-2028.xml")); }).has_value());
+    QCOMPARE(fileBytes(folder.filePath("ru-2028.xml")), old);
+    QCOMPARE(calendars.calendar().basisOf(2028), Basis::File);
+
+    const CalendarFolder::Addition addition = calendars.prepare(elsewhere.filePath("ru-2028.xml"));
+    QVERIFY(addition.replaces);
+    QCOMPARE(addition.yearsTakenAway, QList<std::int64_t>{2028});
+    QCOMPARE(yearsBasisSentence(addition.calendar, addition.yearsTakenAway, YearsTense::WillBe),
+             QStringLiteral("2028 год будет считаться по правилу Трудового кодекса (предварительно)"));
+    // Prepared is not done: nothing changed yet.
+    QCOMPARE(fileBytes(folder.filePath("ru-2028.xml")), old);
+    QCOMPARE(calendars.calendar().basisOf(2029), Basis::Rule);
+
+    calendars.add(addition);
+    QCOMPARE(fileBytes(folder.filePath("ru-2028.xml")), other);
+    QCOMPARE(calendars.calendar().basisOf(2028), Basis::Rule);
+    QCOMPARE(calendars.calendar().sourceOf(2029), std::string("ru-2028.xml"));
+    QCOMPARE(calendars.files(), QStringList{"ru-2028.xml"});
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"ru-2028.xml"});
+}
+
+// A file refused at the start, then a good one of its name: it replaces it
+// and nothing is left refused.
+void CalendarFileTest::goodFileReplacesOneRefused() {
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    QVERIFY(folder.isValid() && elsewhere.isValid());
+    writeFile(folder.filePath("2031.xml"), calendarXml(2031, "<day d=\"02.30\" t=\"1\"/>\n"));
+    writeFile(elsewhere.filePath("2031.xml"), calendarXml(2031, ""));
+    CalendarFolder calendars(folder.path());
+    calendars.load();
+    QCOMPARE(calendars.refused().size(), 1);
+    const CalendarFolder::Addition addition = calendars.prepare(elsewhere.filePath("2031.xml"));
+    QVERIFY(addition.replaces);
+    QVERIFY(addition.yearsTakenAway.isEmpty());
+    calendars.add(addition);
+    QVERIFY(calendars.refused().isEmpty());
+    QCOMPARE(calendars.files(), QStringList{"2031.xml"});
+    QCOMPARE(calendars.calendar().basisOf(2031), Basis::File);
+}
+
+// A copy that cannot be made (the place of the file is a folder) leaves the
+// folder, the file's place and the calendar as they were, with no
+// half-written file beside them.
+void CalendarFileTest::failedCopyLeavesTheFolderAsItWas() {
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    QVERIFY(folder.isValid() && elsewhere.isValid());
+    const QByteArray loaded = calendarXml(2030, "<day d=\"06.13\" t=\"1\"/>\n");
+    writeFile(folder.filePath("2030.xml"), loaded);
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("2031.xml")));
+    writeFile(elsewhere.filePath("2031.xml"), calendarXml(2031, ""));
+    CalendarFolder calendars(folder.path());
+    calendars.load();
+    const QString before = calendarText(calendars.calendar());
+    const CalendarFolder::Addition addition = calendars.prepare(elsewhere.filePath("2031.xml"));
+    QVERIFY(addition.replaces);  // a folder of that name is in the way all the same
+    const std::optional<QString> failure = failureOf([&] { calendars.add(addition); });
+    QVERIFY2(failure.value_or(QString()).startsWith(QStringLiteral("Файл «2031.xml»: не удаётся скопировать в папку")),
+             qPrintable(failure.value_or(QString())));
+    QCOMPARE(calendarText(calendars.calendar()), before);
+    QCOMPARE(calendars.files(), QStringList{"2030.xml"});
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             (QStringList{"2030.xml", "2031.xml"}));
+    QVERIFY(QFileInfo(folder.filePath("2031.xml")).isDir());
+    QCOMPARE(fileBytes(folder.filePath("2030.xml")), loaded);
+}
+
+// Removing hands back the bytes and restore() puts them back as they were;
+// a file of that name there again is not overwritten; a file deleted by
+// hand is removed from the list all the same, with nothing to put back.
+void CalendarFileTest::removeAndRestore() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray first = calendarXml(2030, "<day d=\"06.13\" t=\"1\"/>\n");
+    const QByteArray broken = calendarXml(2031, "<day d=\"02.30\" t=\"1\"/>\n");
+    writeFile(folder.filePath("2030.xml"), first);
+    writeFile(folder.filePath("2031.xml"), broken);
+    CalendarFolder calendars(folder.path());
+    calendars.load();
+    const QString before = calendarText(calendars.calendar());
+
+    const QByteArray removed = calendars.remove(QStringLiteral("2030.xml"));
+    QCOMPARE(removed, first);
+    QCOMPARE(calendars.calendar().basisOf(2030), Basis::Rule);
+    calendars.restore(QStringLiteral("2030.xml"), removed);
+    QCOMPARE(fileBytes(folder.filePath("2030.xml")), first);
+    QCOMPARE(calendarText(calendars.calendar()), before);
+    QCOMPARE(calendars.files(), QStringList{"2030.xml"});
+
+    // A refused file comes back refused, as it was.
+    const QByteArray removedBroken = calendars.remove(QStringLiteral("2031.xml"));
+    QCOMPARE(removedBroken, broken);
+    QVERIFY(calendars.refused().isEmpty());
+    calendars.restore(QStringLiteral("2031.xml"), removedBroken);
+    QCOMPARE(calendars.refused().size(), 1);
+    QCOMPARE(fileBytes(folder.filePath("2031.xml")), broken);
+
+    // Not over a file of the name put there since.
+    calendars.remove(QStringLiteral("2030.xml"));
+    const QByteArray since = calendarXml(2030, "");
+    writeFile(folder.filePath("2030.xml"), since);
+    QVERIFY(failureOf([&] { calendars.restore(QStringLiteral("2030.xml"), first); }).has_value());
+    QCOMPARE(fileBytes(folder.filePath("2030.xml")), since);
+
+    // Deleted by hand: removed from the list, nothing to put back.
+    calendars.load();
+    QVERIFY(QFile::remove(folder.filePath("2030.xml")));
+    QVERIFY(calendars.remove(QStringLiteral("2030.xml")).isEmpty());
+    QVERIFY(calendars.files().isEmpty());
+    QCOMPARE(calendars.calendar().basisOf(2030), Basis::Rule);
+}
+
+// A file of exactly the largest size is read; one byte more is refused.
+void CalendarFileTest::largestFileAccepted() {
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    QVERIFY(folder.isValid() && elsewhere.isValid());
+    QByteArray largest = calendarXml(2030, "<day d=\"06.13\" t=\"1\"/>\n");
+    largest += QByteArray(kMaxCalendarFileSize - largest.size(), ' ');
+    QCOMPARE(largest.size(), kMaxCalendarFileSize);
+    writeFile(elsewhere.filePath("2030.xml"), largest);
+    writeFile(elsewhere.filePath("2031.xml"), calendarXml(2031, "") + QByteArray(kMaxCalendarFileSize, ' ').left(
+                                                   kMaxCalendarFileSize + 1 - calendarXml(2031, "").size()));
+    QCOMPARE(QFileInfo(elsewhere.filePath("2031.xml")).size(), kMaxCalendarFileSize + 1);
+    CalendarFolder calendars(folder.path());
+    calendars.load();
+    QCOMPARE(calendars.add(elsewhere.filePath("2030.xml")), QStringLiteral("2030.xml"));
+    QCOMPARE(failureOf([&] { calendars.add(elsewhere.filePath("2031.xml")); }).value_or(QString()),
+             QStringLiteral("Файл «2031.xml»: он больше 1 МБ, это не календарь одного года."));
 }
 
 QTEST_GUILESS_MAIN(CalendarFileTest)

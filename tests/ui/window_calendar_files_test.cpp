@@ -91,6 +91,9 @@ private slots:
     void brokenFileAddedIsRefusedWithItsMessage();
     void brokenFileAtTheStartIsNotedAndTheStartGoesOn();
     void daysNamedAsTheirFileMeansThem();
+    void sameNameAddAsksFirst_data();
+    void sameNameAddAsksFirst();
+    void removedFileCanBePutBack();
 
 private:
     // The window made again on a folder holding these fixtures.
@@ -371,6 +374,116 @@ void WindowCalendarFilesTest::daysNamedAsTheirFileMeansThem() {
         QVERIFY2(calendar->dateWords(c.date).endsWith(QStringLiteral(" г., ") + words),
                  qPrintable(calendar->dateWords(c.date)));
     }
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+// A year's file with one day off, named as the user might name it.
+QByteArray yearXml(int year) {
+    return "<calendar year=\"" + QByteArray::number(year) +
+           "\" country=\"ru\">\n<days>\n<day d=\"06.13\" t=\"1\"/>\n</days>\n</calendar>\n";
+}
+
+void WindowCalendarFilesTest::sameNameAddAsksFirst_data() {
+    QTest::addColumn<int>("answer");  // the button pressed; NoButton: Enter
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("replaced") << int(QMessageBox::Yes) << yearXml(2029) << true << true;
+    QTest::newRow("cancelled") << int(QMessageBox::Cancel) << yearXml(2029) << true << false;
+    QTest::newRow("Enter: the safe answer") << int(QMessageBox::NoButton) << yearXml(2029) << true
+                                            << false;
+    // Refused before anything is asked.
+    QTest::newRow("broken") << int(QMessageBox::Ok) << QByteArray("<calendar year=\"2029\">")
+                            << false << false;
+}
+
+// «Добавить файл…» with a file of a name the folder has: asked first, with
+// what the replacement takes away, «Отмена» the default; only «Заменить»
+// replaces the old file's bytes, and says where its year went.
+void WindowCalendarFilesTest::sameNameAddAsksFirst() {
+    QFETCH(int, answer);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, asked);
+    QFETCH(bool, replaced);
+    const QString kept = QDir(CalendarFolder::standardPath()).filePath(QStringLiteral("ru-2028.xml"));
+    writeFile(kept, yearXml(2028));
+    form_.reset();
+    form_ = std::make_unique<TForm1>(clock_, settings_.source());
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    const QString source = elsewhere_.filePath(QStringLiteral("ru-2028.xml"));
+    writeFile(source, bytes);
+    withDialog([&](TCalendarDialog& dialog) {
+        const QStringList rows = rowsOf(dialog);
+        QVERIFY(rows.contains(QStringLiteral("2028 | файл ru-2028.xml")));
+        dialog.setFileChooser([&](QWidget*) { return source; });
+        MessageBoxAnswerer boxes(static_cast<QMessageBox::StandardButton>(answer));
+        QTest::mouseClick(button(dialog, "AddCalendarFile"), Qt::LeftButton);
+        QCOMPARE(boxes.shown().size(), 1);
+        const ShownBox& box = boxes.shown().front();
+        if (!asked) {
+            QCOMPARE(box.icon, QMessageBox::Critical);
+            QVERIFY2(box.text.startsWith(QStringLiteral("Файл «ru-2028.xml», строка 1: ")), qPrintable(box.text));
+        } else {
+            QCOMPARE(box.text, QStringLiteral("Заменить файл «ru-2028.xml»?"));
+            QCOMPARE(box.informativeText,
+                     QStringLiteral("В папке уже есть файл с таким именем: новый займёт его место. "
+                                    "В новом нет того, что давал старый: 2028 год будет считаться "
+                                    "по правилу Трудового кодекса (предварительно)."));
+            QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::Cancel);
+            QCOMPARE(box.defaultButton, QMessageBox::Cancel);
+            QCOMPARE(box.escapeButton, QMessageBox::Cancel);
+        }
+        const auto* status = dialog.findChild<QLabel*>(QStringLiteral("CalendarFilesStatus"));
+        if (replaced) {
+            QVERIFY(rowsOf(dialog).contains(QStringLiteral("2029 | файл ru-2028.xml")));
+            QVERIFY(!rowsOf(dialog).contains(QStringLiteral("2028 | файл ru-2028.xml")));
+            QVERIFY(status->isVisible());
+            QCOMPARE(status->text(),
+                     QStringLiteral("Файл «ru-2028.xml» заменён. 2028 год теперь считается по "
+                                    "правилу Трудового кодекса (предварительно)."));
+        } else {
+            QCOMPARE(rowsOf(dialog), rows);
+            QVERIFY(!status->isVisible());
+        }
+    });
+    QCOMPARE(fileBytes(kept), replaced ? bytes : yearXml(2028));
+    QCOMPARE(QDir(CalendarFolder::standardPath()).entryList(QDir::Files), QStringList{"ru-2028.xml"});
+}
+
+// «Убрать файл» says where the file's years go and offers «Вернуть файл»,
+// which puts the same bytes back and the rows as they were.
+void WindowCalendarFilesTest::removedFileCanBePutBack() {
+    startWithFixtures({"tatar-2024.xml"});
+    const QString path = QDir(CalendarFolder::standardPath()).filePath(QStringLiteral("tatar-2024.xml"));
+    const QByteArray bytes = fileBytes(path);
+    withDialog([&](TCalendarDialog& dialog) {
+        const QStringList rows = rowsOf(dialog);
+        QVERIFY(rows.contains(QStringLiteral("2024 | файл tatar-2024.xml")));
+        auto* restore = button(dialog, "RestoreCalendarFile");
+        const auto* status = dialog.findChild<QLabel*>(QStringLiteral("CalendarFilesStatus"));
+        QVERIFY(!restore->isVisible());
+        selectRow(dialog, QStringLiteral("файл tatar-2024.xml"));
+        QTest::mouseClick(button(dialog, "RemoveCalendarFile"), Qt::LeftButton);
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(rowsOf(dialog).front().endsWith(QStringLiteral(" | постановления Правительства")));
+        QCOMPARE(rowsOf(dialog).size(), 2);
+        QCOMPARE(status->text(),
+                 QStringLiteral("Файл «tatar-2024.xml» убран. 2024 год теперь считается по "
+                                "постановлению Правительства. Его можно вернуть кнопкой «Вернуть файл»."));
+        QVERIFY(restore->isVisible());
+        QTest::mouseClick(restore, Qt::LeftButton);
+        QCOMPARE(fileBytes(path), bytes);
+        QCOMPARE(rowsOf(dialog), rows);
+        QVERIFY(!restore->isVisible());
+        QCOMPARE(status->text(), QStringLiteral("Файл «tatar-2024.xml» возвращён."));
+    });
+    QCOMPARE(calendarOn(QStringLiteral("30.08.2024"))->dateTextFormat(QDate(2024, 8, 30)).toolTip(),
+             QStringLiteral("выходной день (по файлу tatar-2024.xml)"));
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<WindowCalendarFilesTest>(argc, argv); }
