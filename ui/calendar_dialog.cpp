@@ -8,9 +8,11 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -32,6 +34,22 @@ QString basisText(Basis basis, const std::string& source) {
     case Basis::Rule: return QStringLiteral("правило Трудового кодекса — предварительно");
     }
     return {};
+}
+
+// A country's code as the xmlcalendar files write it: two letters for a
+// country (ru, by, kz), a longer word for a region of Russia (tatar).
+bool isOtherCountry(const QString& code) {
+    return code.size() == 2 && code.compare(QLatin1String("ru"), Qt::CaseInsensitive) != 0;
+}
+
+// The country column of a file's row: the country, a region's as
+// «ru, регион tatar», a warning for another country's calendar, whose
+// holidays replace a Russian year's.
+QString countryText(const QString& code) {
+    if (code.isEmpty()) return {};
+    if (isOtherCountry(code)) return QStringLiteral("календарь другой страны: %1").arg(code);
+    if (code.size() == 2) return code;
+    return QStringLiteral("ru, регион %1").arg(code);
 }
 
 QString chooseWithFileDialog(QWidget* parent) {
@@ -56,10 +74,11 @@ TCalendarDialog::TCalendarDialog(CalendarFolder& folder, QWidget* parent)
     years_ = new QTreeWidget(this);
     years_->setObjectName(QStringLiteral("CalendarYears"));
     years_->setAccessibleName(QStringLiteral("Годы и откуда они взяты"));
-    years_->setHeaderLabels({QStringLiteral("Годы"), QStringLiteral("Откуда")});
+    years_->setHeaderLabels({QStringLiteral("Годы"), QStringLiteral("Откуда"), QStringLiteral("Страна")});
     years_->setRootIsDecorated(false);
     years_->setAllColumnsShowFocus(true);
     years_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    years_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     years_->header()->setStretchLastSection(true);
 
     refused_ = new QLabel(this);
@@ -120,8 +139,8 @@ TCalendarDialog::TCalendarDialog(CalendarFolder& folder, QWidget* parent)
     connect(years_, &QTreeWidget::currentItemChanged, this,
             [this] { remove_->setEnabled(!selectedFile().isEmpty()); });
     showFolder();
-    // Room for the longest row, the rule's, whole.
-    resize(sizeHint().expandedTo(QSize(fontMetrics().averageCharWidth() * 80, 0)));
+    // Room for the longest row, the rule's, and a country's warning beside it, whole.
+    resize(sizeHint().expandedTo(QSize(fontMetrics().averageCharWidth() * 115, 0)));
 }
 
 void TCalendarDialog::setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
@@ -215,13 +234,11 @@ QString TCalendarDialog::selectedFile() const {
 }
 
 void TCalendarDialog::showFolder() {
-    years_->clear();
-    const calc::production::Calendar& calendar = folder_.calendar();
-    const auto addRow = [this](const QString& years, const QString& basis, const QString& file) {
-        auto* item = new QTreeWidgetItem(years_, {years, basis});
-        item->setData(0, Qt::UserRole, file);
-        return item;
+    struct Row {
+        QString years, basis, country, file, tooltip;
     };
+    QList<Row> rows;
+    const calc::production::Calendar& calendar = folder_.calendar();
     // The years in runs of one basis and source.
     std::int64_t first = calc::production::kFirstYear;
     for (std::int64_t year = first; year <= calc::production::kLastYear; ++year) {
@@ -230,20 +247,53 @@ void TCalendarDialog::showFolder() {
                              calendar.sourceOf(year + 1) != calendar.sourceOf(year);
         if (runEnds) {
             const Basis basis = calendar.basisOf(year);
-            const std::string source = calendar.sourceOf(year);
-            addRow(yearsText(first, year), basisText(basis, source),
-                   basis == Basis::File ? QString::fromStdString(source) : QString());
+            const QString source = QString::fromStdString(calendar.sourceOf(year));
+            const bool file = basis == Basis::File;
+            rows.append({yearsText(first, year), basisText(basis, source.toStdString()),
+                         file ? countryText(folder_.countryOf(source)) : QString(),
+                         file ? source : QString(), QString()});
             first = year + 1;
         }
     }
     QStringList messages;
     for (const CalendarFolder::Refusal& refusal : folder_.refused()) {
-        QTreeWidgetItem* item =
-            addRow(QStringLiteral("—"), QStringLiteral("файл %1 не принят").arg(refusal.file),
-                   refusal.file);
-        item->setToolTip(1, refusal.message);
+        rows.append({QStringLiteral("—"), QStringLiteral("файл %1 не принят").arg(refusal.file),
+                     QString(), refusal.file, refusal.message});
         messages.append(refusal.message);
     }
+
+    // The rows set in place, the selection kept only on the same file, and
+    // the list laid out and drawn again now: what is drawn is the rows.
+    const QString selected = selectedFile();
+    while (years_->topLevelItemCount() > rows.size()) delete years_->takeTopLevelItem(years_->topLevelItemCount() - 1);
+    QTreeWidgetItem* current = nullptr;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        QTreeWidgetItem* item = i < years_->topLevelItemCount() ? years_->topLevelItem(static_cast<int>(i))
+                                                                : new QTreeWidgetItem(years_);
+        // What a screen reader hears of any cell of the row: the whole row.
+        QString heard = row.years == QStringLiteral("—") ? row.basis : row.years + QStringLiteral(" — ") + row.basis;
+        if (!row.country.isEmpty()) heard += QStringLiteral(", ") + row.country;
+        for (int column = 0; column < 3; ++column) {
+            item->setText(column, column == 0 ? row.years : column == 1 ? row.basis : row.country);
+            item->setData(column, Qt::AccessibleTextRole, heard);
+        }
+        item->setData(0, Qt::UserRole, row.file);
+        item->setToolTip(1, row.tooltip);
+        item->setIcon(2, isOtherCountry(folder_.countryOf(row.file)) && !row.country.isEmpty()
+                             ? style()->standardIcon(QStyle::SP_MessageBoxWarning)
+                             : QIcon());
+        if (!selected.isEmpty() && row.file == selected) current = item;
+    }
+    if (current != nullptr) {
+        years_->setCurrentItem(current);
+    } else {
+        years_->setCurrentItem(nullptr);
+        years_->clearSelection();
+    }
+    years_->doItemsLayout();
+    years_->viewport()->update();
+
     refused_->setText(QStringLiteral("Не приняты:\n") + messages.join(QLatin1Char('\n')));
     refused_->setVisible(!messages.isEmpty());
     remove_->setEnabled(!selectedFile().isEmpty());

@@ -47,6 +47,8 @@ public:
         YearRows year;
         year.line = line();
         year.year = number(u"calendar", QLatin1String("year"), QStringLiteral("год"), 18);
+        // A code, not a sentence: one short line whatever the file says.
+        country_ = xml_.attributes().value(QLatin1String("country")).toString().simplified().left(kMaxTitle);
         bool days = false;
         while (xml_.readNextStartElement()) {
             if (xml_.name() == QLatin1String("days")) {
@@ -78,6 +80,8 @@ public:
         }
         return {std::move(year)};
     }
+
+    const QString& country() const { return country_; }
 
 private:
     void readHolidays() {
@@ -157,6 +161,7 @@ private:
 
     QXmlStreamReader xml_;
     const QString& name_;
+    QString country_;
     QHash<QString, QString> titles_;  // <holiday>'s id -> its title
     QStringList holidayIds_;          // each day's h, empty for none, in the days' order
 };
@@ -169,8 +174,11 @@ QString calendarFileMessage(const QString& name, qint64 line, const QString& wha
                     : QStringLiteral("%1: %2.").arg(file, what);
 }
 
-std::vector<YearRows> readCalendarXml(QByteArrayView xml, const QString& name) {
-    return Reader(xml, name).read();
+std::vector<YearRows> readCalendarXml(QByteArrayView xml, const QString& name, QString* country) {
+    Reader reader(xml, name);
+    std::vector<YearRows> years = reader.read();
+    if (country != nullptr) *country = reader.country();
+    return years;
 }
 
 QByteArray calendarFileBytes(const QString& path, const QString& name) {

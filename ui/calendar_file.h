@@ -37,10 +37,13 @@
 inline constexpr qint64 kMaxCalendarFileSize = 1024 * 1024;
 
 // The rows of the year the file gives, each with its line. `name` is how
-// messages name the file (its name without the folder).
+// messages name the file (its name without the folder). `country`, when
+// given, gets the root's country attribute as written («ru», «by», a
+// region's «tatar»), empty when there is none.
 // Throws calc::EConvertError «Файл «<name>», строка <n>: <what is wrong>.»
 // for a file that is not well-formed XML or not a calendar of this form.
-std::vector<calc::production::YearRows> readCalendarXml(QByteArrayView xml, const QString& name);
+std::vector<calc::production::YearRows> readCalendarXml(QByteArrayView xml, const QString& name,
+                                                        QString* country = nullptr);
 
 // The same for the file at `path`; also refuses, naming the file, one that
 // cannot be read or is larger than kMaxCalendarFileSize.

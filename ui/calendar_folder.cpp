@@ -57,12 +57,15 @@ void CalendarFolder::load() {
     calendar_ = Calendar();
     files_.clear();
     refused_.clear();
+    countries_.clear();
     const QDir folder(path_);
     const QStringList names = folder.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
     for (const QString& name : names) {
         try {
-            calendar_ = withFile(calendar_, name, calendarFileBytes(folder.filePath(name), name));
+            QString country;
+            calendar_ = withFile(calendar_, name, calendarFileBytes(folder.filePath(name), name), country);
             files_.append(name);
+            countries_.insert(name, country);
         } catch (const calc::Exception& failure) {
             refused_.append({name, QString::fromStdString(failure.message())});
         }
@@ -70,9 +73,9 @@ void CalendarFolder::load() {
 }
 
 Calendar CalendarFolder::withFile(const Calendar& calendar, const QString& name,
-                                  const QByteArray& bytes) const {
+                                  const QByteArray& bytes, QString& country) const {
     refuseUnlessPlain(name);
-    const std::vector<calc::production::YearRows> years = readCalendarXml(bytes, name);
+    const std::vector<calc::production::YearRows> years = readCalendarXml(bytes, name, &country);
     const std::string source = name.toStdString();
     for (const calc::production::YearRows& year : years) {
         // A year outside the known ones is the core's to refuse.
@@ -101,7 +104,7 @@ CalendarFolder::Addition CalendarFolder::prepare(const QString& source) const {
     refuseUnlessPlain(addition.name);
     // Read once: what is checked is what is copied.
     addition.bytes = calendarFileBytes(source, addition.name);
-    addition.calendar = withFile(calendar_, addition.name, addition.bytes);
+    addition.calendar = withFile(calendar_, addition.name, addition.bytes, addition.country);
     addition.replaces = holds(addition.name);
     const std::string name = addition.name.toStdString();
     for (std::int64_t year = calc::production::kFirstYear; year <= calc::production::kLastYear; ++year) {
@@ -136,6 +139,7 @@ QString CalendarFolder::add(const Addition& addition) {
         files_.sort();
     }
     refused_.removeIf([&addition](const Refusal& refusal) { return refusal.file == addition.name; });
+    countries_.insert(addition.name, addition.country);
     return addition.name;
 }
 

@@ -21,6 +21,7 @@
 #include "calc/production_calendar.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,9 @@ public:
     const QStringList& files() const { return files_; }
     // The files refused by the latest load(), in name order.
     const QList<Refusal>& refused() const { return refused_; }
+    // The country a loaded file says its calendar is of («ru», «by», a
+    // region's «tatar»); empty when it says none.
+    QString countryOf(const QString& file) const { return countries_.value(file); }
 
     // A file read and checked, ready to be copied in by add().
     struct Addition {
@@ -65,6 +69,7 @@ public:
         // The years the file of that name gives now and this one does not,
         // ascending: adding this one takes them away.
         QList<std::int64_t> yearsTakenAway;
+        QString country;  // as the file writes it; empty when it does not
     };
 
     // Reads and checks the file at `source` as add() would take it; changes
@@ -97,12 +102,14 @@ private:
     // The calendar with the file `name` of these bytes in place of any
     // earlier file of that name. Throws calc::EConvertError.
     calc::production::Calendar withFile(const calc::production::Calendar& calendar,
-                                        const QString& name, const QByteArray& bytes) const;
+                                        const QString& name, const QByteArray& bytes,
+                                        QString& country) const;
 
     QString path_;
     calc::production::Calendar calendar_;
     QStringList files_;
     QList<Refusal> refused_;
+    QHash<QString, QString> countries_;  // a loaded file's name -> its country
 };
 
 // Years in words: «2028 год», «2028 и 2030 годы», «2013, 2028 и 2030 годы».

@@ -16,6 +16,7 @@
 #include "calc/production_calendar.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCharFormat>
@@ -94,6 +96,7 @@ private slots:
     void sameNameAddAsksFirst_data();
     void sameNameAddAsksFirst();
     void removedFileCanBePutBack();
+    void listDrawnAndHeardAsItsRows();
 
 private:
     // The window made again on a folder holding these fixtures.
@@ -484,6 +487,112 @@ void WindowCalendarFilesTest::removedFileCanBePutBack() {
     });
     QCOMPARE(calendarOn(QStringLiteral("30.08.2024"))->dateTextFormat(QDate(2024, 8, 30)).toolTip(),
              QStringLiteral("выходной день (по файлу tatar-2024.xml)"));
+}
+
+// Whether the screen shows the list as it would draw its rows now: the
+// window's picture on the screen against the list drawn afresh.
+bool listOnScreenIsItsRows(QTreeWidget* list) {
+    QWidget* window = list->window();
+    const QPixmap screen = window->screen()->grabWindow(window->winId());
+    const QPixmap fresh = list->viewport()->grab();
+    const qreal ratio = screen.devicePixelRatio();
+    const QRect area(list->viewport()->mapTo(window, QPoint(0, 0)) * ratio,
+                     list->viewport()->size() * ratio);
+    return screen.copy(area).toImage().convertToFormat(QImage::Format_RGB32) ==
+           fresh.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The rows the list lays out, top to bottom, as "years | where from".
+QStringList visualRows(QTreeWidget* list) {
+    QStringList rows;
+    for (int y = 0; y < list->viewport()->height(); ++y) {
+        const QModelIndex index = list->indexAt(QPoint(1, y));
+        if (!index.isValid()) continue;
+        const QRect rect = list->visualRect(index);
+        rows.append(index.siblingAtColumn(0).data().toString() + QStringLiteral(" | ") +
+                    index.siblingAtColumn(1).data().toString());
+        y = rect.bottom();
+    }
+    return rows;
+}
+
+// What a screen reader hears of each row's first cell.
+QStringList heardRows(QTreeWidget* list) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
+    QAccessibleTableInterface* table = accessible != nullptr ? accessible->tableInterface() : nullptr;
+    QStringList rows;
+    for (int row = 0; table != nullptr && row < table->rowCount(); ++row) {
+        QAccessibleInterface* cell = table->cellAt(row, 0);
+        rows.append(cell != nullptr ? cell->text(QAccessible::Name) : QStringLiteral("?"));
+    }
+    return rows;
+}
+
+// The dialog's list after each remove, put back and add: the rows laid out
+// and on the screen are the rows of the folder at once, and a screen
+// reader hears each with its years, its source and the file's country.
+void WindowCalendarFilesTest::listDrawnAndHeardAsItsRows() {
+    writeFile(QDir(CalendarFolder::standardPath()).filePath(QStringLiteral("Татарстан 2025.xml")),
+              "<calendar year=\"2025\" country=\"tatar\"><days/></calendar>");
+    startWithFixtures({"tatar-2024.xml"});
+    const QString by = elsewhere_.filePath(QStringLiteral("by-2026.xml"));
+    {
+        QFile fixture(QStringLiteral(":/fixtures/by-2026.xml"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        writeFile(by, fixture.readAll());
+    }
+    const std::int64_t last = calc::production::lastDecreeYear();
+    const QString rule = QStringLiteral("%1–9999 | правило Трудового кодекса — предварительно").arg(last + 1);
+    const QString ruleHeard =
+        QStringLiteral("%1–9999 — правило Трудового кодекса — предварительно").arg(last + 1);
+    // The decree years from `first` on.
+    const auto span = [last](std::int64_t first) {
+        return first == last ? QString::number(first) : QStringLiteral("%1–%2").arg(first).arg(last);
+    };
+    withDialog([&](TCalendarDialog& dialog) {
+        auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("CalendarYears"));
+        const auto check = [&](const QStringList& rows, const QStringList& heard) {
+            QCOMPARE(rowsOf(dialog), rows);
+            QCOMPARE(visualRows(list), rows);
+            QCOMPARE(heardRows(list), heard);
+            QTRY_VERIFY_WITH_TIMEOUT(listOnScreenIsItsRows(list), 2000);
+        };
+        const QStringList both = {
+            "2013–2023 | постановления Правительства", "2024 | файл tatar-2024.xml",
+            "2025 | файл Татарстан 2025.xml", QStringLiteral("2026–%1 | постановления Правительства").arg(last), rule};
+        const QStringList bothHeard = {
+            "2013–2023 — постановления Правительства", "2024 — файл tatar-2024.xml, ru, регион tatar",
+            "2025 — файл Татарстан 2025.xml, ru, регион tatar",
+            QStringLiteral("2026–%1 — постановления Правительства").arg(last), ruleHeard};
+        check(both, bothHeard);
+
+        selectRow(dialog, QStringLiteral("файл tatar-2024.xml"));
+        QTest::mouseClick(button(dialog, "RemoveCalendarFile"), Qt::LeftButton);
+        check({"2013–2024 | постановления Правительства", "2025 | файл Татарстан 2025.xml",
+               QStringLiteral("2026–%1 | постановления Правительства").arg(last), rule},
+              {"2013–2024 — постановления Правительства", "2025 — файл Татарстан 2025.xml, ru, регион tatar",
+               QStringLiteral("2026–%1 — постановления Правительства").arg(last), ruleHeard});
+        // Nothing selected: the removed file's row is gone, and no other
+        // file is removed by a second press.
+        QVERIFY(list->currentItem() == nullptr);
+        QVERIFY(!button(dialog, "RemoveCalendarFile")->isEnabled());
+
+        QTest::mouseClick(button(dialog, "RestoreCalendarFile"), Qt::LeftButton);
+        check(both, bothHeard);
+
+        dialog.setFileChooser([&](QWidget*) { return by; });
+        QTest::mouseClick(button(dialog, "AddCalendarFile"), Qt::LeftButton);
+        check({"2013–2023 | постановления Правительства", "2024 | файл tatar-2024.xml",
+               "2025 | файл Татарстан 2025.xml", "2026 | файл by-2026.xml",
+               span(2027) + QStringLiteral(" | постановления Правительства"), rule},
+              {"2013–2023 — постановления Правительства", "2024 — файл tatar-2024.xml, ru, регион tatar",
+               "2025 — файл Татарстан 2025.xml, ru, регион tatar",
+               "2026 — файл by-2026.xml, календарь другой страны: by",
+               span(2027) + QStringLiteral(" — постановления Правительства"), ruleHeard});
+        QCOMPARE(list->currentItem()->text(1), QStringLiteral("файл by-2026.xml"));
+        QVERIFY(!list->currentItem()->icon(2).isNull());  // the warning's sign
+        QVERIFY(list->topLevelItem(1)->icon(2).isNull());
+    });
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<WindowCalendarFilesTest>(argc, argv); }
