@@ -38,7 +38,6 @@ inline std::string workingDaysKnownOnly(std::int64_t firstYear, std::int64_t las
 
 // After a result that rests on years with no decree yet, known by the
 // Labour Code's rule alone.
-inline constexpr std::string_view kProvisional = " (предварительно)";
 inline constexpr std::string_view kProvisionalWord = "предварительно";
 
 // Before the name of the file a count rests on.

@@ -26,6 +26,21 @@ inline void appendGrouped(std::string& text, std::int64_t value) {
     }
 }
 
+// Appends in brackets what a count of working days rests on besides the
+// decrees: «по файлу <files>» when `files` names any, «предварительно» when
+// `provisional` (both, parted by "; "); nothing when neither.
+inline void appendCalendarBasis(std::string& text, const std::string& files, bool provisional) {
+    if (files.empty() && !provisional) return;
+    text += " (";
+    if (!files.empty()) {
+        text += russian::kByFile;
+        text += files;
+    }
+    if (!files.empty() && provisional) text += russian::kPartsSeparator;
+    if (provisional) text += russian::kProvisionalWord;
+    text += ')';
+}
+
 // Appends "; <sign><count> <noun>, <sign><hours> ч" for the working days and
 // the hours of a 40-hour week after `earlier` up to and including `later`
 // (no sign before 0), then in brackets what the count rests on besides the
@@ -49,18 +64,8 @@ inline void appendWorkingDays(std::string& text, std::int64_t earlier, std::int6
     if (hours != 0) text += sign;
     appendGrouped(text, hours);
     text += russian::kHours;
-    const std::string files = calendar.fileSourceWithin(earlier, later);
     // Provisional years follow every decree year.
-    const bool provisional = calendar.isProvisional(later);
-    if (files.empty() && !provisional) return;
-    text += " (";
-    if (!files.empty()) {
-        text += russian::kByFile;
-        text += files;
-    }
-    if (!files.empty() && provisional) text += russian::kPartsSeparator;
-    if (provisional) text += russian::kProvisionalWord;
-    text += ')';
+    appendCalendarBasis(text, calendar.fileSourceWithin(earlier, later), calendar.isProvisional(later));
 }
 
 }  // namespace calc::detail

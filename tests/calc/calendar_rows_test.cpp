@@ -451,5 +451,40 @@ TEST(CalendarRows, TheCommandsCountByTheCalendarGiven) {
     EXPECT_EQ(form.result(Result::ShiftedDate), "= 05.01.2029");
 }
 
+// The shift's description says what its working days were counted by, as
+// the difference's does: the files of the years from the start to the day
+// found, both included, and «предварительно» for a year by the rule; a
+// shift by calendar days says nothing of them.
+TEST(CalendarRows, TheShiftSaysWhatItsWorkingDaysRestOn) {
+    // 2026 as Belarus has it: Saturday 25 April worked, shortened.
+    const Calendar c = Calendar()
+                           .withYears("by-2026.xml", {year(2026, 1, {row(4, 25, DayType::Shortened, 2)})})
+                           .withYears("2029.xml", {year(2029, 1, {})});
+    struct Case {
+        const char* start;
+        const char* increment;
+        const char* result;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"24.04.2026", "1 рд", "= 25.04.2026", "суббота, 25 апреля 2026 г. (по файлу by-2026.xml)"},
+        // Backward from a decree year into the file's.
+        {"11.01.2027", "-3 рд", "= 29.12.2026", "вторник, 29 декабря 2026 г. (по файлу by-2026.xml)"},
+        // From the file's last day: the start's own year counts too.
+        {"31.12.2026", "1 рд", "= 11.01.2027", "понедельник, 11 января 2027 г. (по файлу by-2026.xml)"},
+        {"30.12.2025", "0 рд", "= 30.12.2025", "вторник, 30 декабря 2025 г."},
+        // The file's 2029 has no rows: 1 January a working day.
+        {"28.12.2028", "3 рд", "= 02.01.2029", "вторник, 2 января 2029 г. (по файлу 2029.xml; предварительно)"},
+        {"24.04.2026", "1", "= 25.04.2026", "суббота, 25 апреля 2026 г."},
+        {"15.06.2027", "1 рд", "= 16.06.2027", "среда, 16 июня 2027 г."},
+    };
+    for (const Case& t : cases) {
+        test::StringForm form("01.01.2026", "01.01.2026", t.start, t.increment);
+        calculate(form, test::russianSettings(), test::FixedClock(2026, 4, 24), c);
+        EXPECT_EQ(form.result(Result::ShiftedDate), t.result) << t.start << " " << t.increment;
+        EXPECT_EQ(form.description(Result::ShiftedDate), t.description) << t.start << " " << t.increment;
+    }
+}
+
 }  // namespace
 }  // namespace calc::production

@@ -97,6 +97,9 @@ private slots:
     void sameNameAddAsksFirst();
     void removedFileCanBePutBack();
     void listDrawnAndHeardAsItsRows();
+    void outOfDateOnlyWhenTheCalendarChangesIt_data();
+    void outOfDateOnlyWhenTheCalendarChangesIt();
+    void shiftSaysItsFile();
 
 private:
     // The window made again on a folder holding these fixtures.
@@ -593,6 +596,64 @@ void WindowCalendarFilesTest::listDrawnAndHeardAsItsRows() {
         QVERIFY(!list->currentItem()->icon(2).isNull());  // the warning's sign
         QVERIFY(list->topLevelItem(1)->icon(2).isNull());
     });
+}
+
+void WindowCalendarFilesTest::outOfDateOnlyWhenTheCalendarChangesIt_data() {
+    QTest::addColumn<QStringList>("fields");  // the four, in the window's order
+    QTest::addColumn<bool>("differenceOut");
+    QTest::addColumn<bool>("shiftOut");
+    QTest::newRow("working days over the file's year; a shift of 0 days")
+        << QStringList{"31.12.2024", "01.01.2024", "14.12.2024", "0"} << true << false;
+    QTest::newRow("a difference before 2013; a plain shift across the year")
+        << QStringList{"01.01.2010", "01.01.2000", "20.12.2023", "30"} << false << false;
+    QTest::newRow("a failure message stays as it is")
+        << QStringList{"32.01.2024", "01.01.2024", "14.12.2024", "1 рд"} << false << false;
+    QTest::newRow("a working-day shift into the year; a difference beside it")
+        << QStringList{"31.12.2025", "01.01.2025", "28.12.2023", "5 рд"} << false << true;
+    QTest::newRow("a working-day shift in another year")
+        << QStringList{"31.12.2025", "01.01.2025", "14.05.2025", "5 рд"} << false << false;
+    QTest::newRow("a failed shift stays as it is")
+        << QStringList{"31.12.2025", "01.01.2025", "14.12.2024", "рд"} << false << false;
+}
+
+// A calendar file added greys a result only when the result used a year it
+// changed: working days or hours over it, or a working-day shift across it.
+void WindowCalendarFilesTest::outOfDateOnlyWhenTheCalendarChangesIt() {
+    QFETCH(QStringList, fields);
+    QFETCH(bool, differenceOut);
+    QFETCH(bool, shiftOut);
+    const QList<TMaskEdit*> edits = {form_->MaskEdit1, form_->MaskEdit2, form_->MaskEdit3, form_->MaskEdit4};
+    for (qsizetype i = 0; i < edits.size(); ++i) edits[i]->setFieldText(fields[i]);
+    form_->Button1->click();
+    const QString difference = form_->Label4->toolTip();
+    const QString shift = form_->Label8->toolTip();
+    const QString source = elsewhere_.filePath(QStringLiteral("tatar-2024.xml"));
+    {
+        QFile fixture(QStringLiteral(":/fixtures/tatar-2024.xml"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        writeFile(source, fixture.readAll());
+    }
+    withDialog([&](TCalendarDialog& dialog) {
+        dialog.setFileChooser([&](QWidget*) { return source; });
+        QTest::mouseClick(button(dialog, "AddCalendarFile"), Qt::LeftButton);
+    });
+    const QString stale = QStringLiteral("(устарело: изменён производственный календарь)");
+    QVERIFY2(form_->Label4->toolTip().endsWith(stale) == differenceOut, qPrintable(form_->Label4->toolTip()));
+    QVERIFY2(form_->Label8->toolTip().endsWith(stale) == shiftOut, qPrintable(form_->Label8->toolTip()));
+    if (!differenceOut) QCOMPARE(form_->Label4->toolTip(), difference);
+    if (!shiftOut) QCOMPARE(form_->Label8->toolTip(), shift);
+}
+
+// The shift row says «по файлу …» when its working days crossed a year of a
+// file, as the difference row does.
+void WindowCalendarFilesTest::shiftSaysItsFile() {
+    startWithFixtures({"by-2026.xml"});
+    form_->MaskEdit3->setFieldText(QStringLiteral("24.04.2026"));
+    form_->MaskEdit4->setFieldText(QStringLiteral("1 рд"));
+    form_->Button1->click();
+    QCOMPARE(form_->Label8->caption(), QStringLiteral("= 25.04.2026"));
+    QCOMPARE(form_->Label8->toolTip(), QStringLiteral("суббота, 25 апреля 2026 г. (по файлу by-2026.xml)"));
+    QCOMPARE(accessibleDescription(form_->Label8), form_->Label8->toolTip());
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<WindowCalendarFilesTest>(argc, argv); }
