@@ -15,6 +15,7 @@ struct Listed {
     bool working = false;
     bool shortened = false;
     DayKind kind = DayKind::Working;
+    std::string title;  // a holiday's, as the row gives it
     int line = 0;
 };
 
@@ -49,8 +50,15 @@ FileYear makeYear(const std::string& source, const YearRows& rows) {
         day.shortened = row.type == DayType::Shortened;
         if (day.working) {
             day.kind = weekend ? DayKind::TransferredWorking : DayKind::Working;
+        } else if (row.holiday || isLabourCodeHoliday(row.month, row.day)) {
+            day.kind = DayKind::Holiday;
+            day.title = row.holidayTitle;
         } else {
-            day.kind = row.holiday ? DayKind::Holiday : weekend ? DayKind::Weekend : DayKind::TransferredDayOff;
+            // Only a row that says where its day off comes from is a
+            // transfer; a regional holiday the file gives no title for is
+            // a day off, nothing more.
+            const bool moved = row.fromMonth != 0 || row.fromDay != 0;
+            day.kind = moved ? DayKind::TransferredDayOff : DayKind::Weekend;
         }
     }
     // A Saturday or Sunday whose day off a listed day took, and which no row
@@ -75,6 +83,7 @@ FileYear makeYear(const std::string& source, const YearRows& rows) {
             day.kind = row.kind;
             isWorking = row.working;
             day.shortened = row.shortened;
+            if (!row.title.empty()) made.titles.emplace_back(static_cast<std::int16_t>(i), row.title);
         } else if (worked[i]) {
             day.kind = DayKind::TransferredWorking;
             isWorking = true;

@@ -1,6 +1,7 @@
 #include "calc/calc.h"
 #include "calc/production_calendar.h"
 #include "detail/russian.h"
+#include "detail/working_days_words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,11 +119,15 @@ void calculate(CalculatorForm& form, const RegionalSettings& settings, const Clo
     form.setResultNote(Result::ShiftedDate, "");
     form.setResult(Result::ShiftedDate, writeDate(russian::kShiftedDateCaption, *shifted));
     std::string description = writeLongDate(*shifted);
-    // A working day found in a year with no decree yet may still move.
-    if (increment.workingDays &&
-        (calendar.isProvisional(static_cast<std::int64_t>(start)) ||
-         calendar.isProvisional(static_cast<std::int64_t>(*shifted)))) {
-        description += russian::kProvisional;
+    if (increment.workingDays) {
+        // What the working days were counted by, as the difference says it:
+        // the files of the years from the start to the day found, both
+        // included; and a working day found in a year with no decree yet
+        // may still move.
+        const auto from = static_cast<std::int64_t>(std::min(start, *shifted));
+        const auto to = static_cast<std::int64_t>(std::max(start, *shifted));
+        detail::appendCalendarBasis(description, calendar.fileSourceWithin(from - 1, to),
+                                    calendar.isProvisional(from) || calendar.isProvisional(to));
     }
     // A term's last day that is a non-working day: where the term really
     // ends, seen under the result and heard with it. A working-day shift

@@ -515,6 +515,10 @@ std::int64_t builtinNthWorkingDay(std::int64_t n) noexcept {
     return nthWorkingDay(n);
 }
 
+bool isLabourCodeHoliday(int month, int day) noexcept {
+    return isHoliday(month, day);
+}
+
 Counts ruleYearCounts(std::int64_t year) noexcept {
     const YearDays& days = ruleYear(year, firstDayOf(year));
     return {days.workingDays, days.shortenedCount};

@@ -199,6 +199,16 @@ bool Calendar::isShortened(std::int64_t day) const noexcept {
     return production::isShortened(day);
 }
 
+std::string Calendar::holidayTitle(std::int64_t day) const {
+    const std::int64_t year = calendar::dateOf(day).year;
+    const FileYear* file = loaded_ ? loaded_->find(year) : nullptr;
+    if (file == nullptr) return {};
+    const auto index = static_cast<std::int16_t>(day - calendar::dayNumber({year, 1, 1}));
+    const auto it = std::lower_bound(file->titles.begin(), file->titles.end(), index,
+                                     [](const auto& title, std::int16_t i) { return title.first < i; });
+    return it != file->titles.end() && it->first == index ? it->second : std::string();
+}
+
 std::int64_t Calendar::workingDaysBetween(std::int64_t earlier, std::int64_t later) const noexcept {
     if (!loaded_) return production::workingDaysBetween(earlier, later);
     return loaded_->through(later).working - loaded_->through(earlier).working;

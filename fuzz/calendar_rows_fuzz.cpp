@@ -4,11 +4,15 @@
 // that break a rule (told here on their own: a year outside 2013..9999 or
 // given twice, a day or a "from" day that does not exist, a day twice, a
 // type other than 1..3); and over each year it takes, the counts, hours and
-// shifts agree with its days walked one by one.
+// shifts agree with its days walked one by one, and each day is named as
+// its row means it: a day off a holiday for h or a Labour Code date (with
+// h's title, if any), a transfer for f, else a plain day off; a Saturday
+// or Sunday that only an f names worked; every other day the plain week's.
 //
 // The input is read as lines: "y <year>" starts a year, "<month> <day>
-// <type> [h] [f <month> <day>]" is a row of it; numbers are signed
-// integers, anything unreadable is 0, rows before any year are dropped.
+// <type> [h [=<title>]] [f <month> <day>]" is a row of it; numbers are
+// signed integers, anything unreadable is 0, rows before any year are
+// dropped.
 #include "fuzz_check.h"
 
 #include "calc/calendar.h"
@@ -25,6 +29,7 @@
 namespace {
 
 using calc::production::Calendar;
+using calc::production::DayKind;
 using calc::production::DayRow;
 using calc::production::DayType;
 using calc::production::YearRows;
@@ -80,6 +85,7 @@ std::vector<YearRows> readRows(std::string_view text) {
         row.line = lineNumber;
         for (std::size_t i = 3; i < w.size(); ++i) {
             if (w[i] == "h") row.holiday = true;
+            if (w[i].starts_with("=")) row.holidayTitle = std::string(w[i].substr(1));
             if (w[i] == "f" && i + 2 < w.size()) {
                 row.fromMonth = smallNumber(w[i + 1]);
                 row.fromDay = smallNumber(w[i + 2]);
@@ -112,6 +118,57 @@ bool breaksARule(const std::vector<YearRows>& years) {
     return false;
 }
 
+// The Labour Code's non-working holidays, said again here apart from the
+// calendar's own list.
+bool isLabourCodeHoliday(int month, int day) {
+    if (month == 1) return day >= 1 && day <= 8;
+    const std::pair<int, int> others[] = {{2, 23}, {3, 8}, {5, 1}, {5, 9}, {6, 12}, {11, 4}};
+    for (const auto& [m, d] : others) {
+        if (m == month && d == day) return true;
+    }
+    return false;
+}
+
+struct Named {
+    DayKind kind;
+    std::string title;
+};
+
+// What the rows of a year taken make of each of its days, from 1 January.
+std::vector<Named> namedDays(const YearRows& year) {
+    using calc::calendar::dayNumber;
+    using calc::calendar::weekday;
+    const std::int64_t first = dayNumber({year.year, 1, 1});
+    const auto index = [&](int month, int day) { return static_cast<std::size_t>(dayNumber({year.year, month, day}) - first); };
+    std::vector<Named> days(static_cast<std::size_t>(dayNumber({year.year, 12, 31}) - first + 1));
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        days[i].kind = weekday(first + static_cast<std::int64_t>(i)) >= 5 ? DayKind::Weekend : DayKind::Working;
+    }
+    std::vector<bool> listed(days.size());
+    for (const DayRow& row : year.days) listed[index(row.month, row.day)] = true;
+    for (const DayRow& row : year.days) {
+        if (row.fromMonth == 0 && row.fromDay == 0) continue;
+        Named& from = days[index(row.fromMonth, row.fromDay)];
+        if (!listed[index(row.fromMonth, row.fromDay)] && from.kind == DayKind::Weekend) {
+            from.kind = DayKind::TransferredWorking;
+        }
+    }
+    for (const DayRow& row : year.days) {
+        Named& day = days[index(row.month, row.day)];
+        const bool weekend = day.kind == DayKind::Weekend;
+        if (row.type != DayType::DayOff) {
+            day.kind = weekend ? DayKind::TransferredWorking : DayKind::Working;
+        } else if (row.holiday || isLabourCodeHoliday(row.month, row.day)) {
+            day = {DayKind::Holiday, row.holidayTitle};
+        } else if (row.fromMonth != 0 || row.fromDay != 0) {
+            day.kind = DayKind::TransferredDayOff;
+        } else {
+            day.kind = DayKind::Weekend;
+        }
+    }
+    return days;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
@@ -134,6 +191,12 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     for (const YearRows& year : years) {
         FUZZ_CHECK(loaded.basisOf(year.year) == calc::production::Basis::File, input, std::to_string(year.year));
         const std::int64_t first = dayNumber({year.year, 1, 1});
+        const std::vector<Named> named = namedDays(year);
+        for (std::size_t i = 0; i < named.size(); ++i) {
+            const std::int64_t d = first + static_cast<std::int64_t>(i);
+            FUZZ_CHECK(loaded.kindOf(d) == named[i].kind, input, "kind of " + std::to_string(d));
+            FUZZ_CHECK(loaded.holidayTitle(d) == named[i].title, input, "title of " + std::to_string(d));
+        }
         const std::int64_t last = dayNumber({year.year, 12, 31});
         // From the day before the year (or its first day, for the first
         // covered year) to each day of it.

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "application.h"
+#include "calendar_change.h"
 #include "calendar_dialog.h"
 #include "date_popup.h"
 #include "result_row.h"
@@ -51,6 +52,10 @@ std::optional<TDatePopup::DayMark> productionMark(const calc::production::Calend
     }
     // A working day an hour shorter, before a holiday.
     if (!mark.off && calendar.isShortened(day)) mark.words.prepend(QStringLiteral("сокращённый "));
+    // A holiday a file names: by the file's own title.
+    if (const std::string title = calendar.holidayTitle(day); !title.empty()) {
+        mark.words += QStringLiteral(" «%1»").arg(QString::fromStdString(title));
+    }
     switch (calendar.basisOf(date.year())) {
     case Basis::Decree: break;
     case Basis::File:
@@ -295,10 +300,20 @@ void TForm1::putToday(TDateEdit* field) {
 
 void TForm1::openCalendarFiles() {
     TCalendarDialog dialog(calendars_, this);
-    // Working days shown already were counted by the calendar before.
-    connect(&dialog, &TCalendarDialog::calendarChanged, this, [this] {
-        differenceRow_->calendarChanged();
-        shiftRow_->calendarChanged();
+    // Working days shown already were counted by the calendar before: a row
+    // is out of date when the calendar now makes it read otherwise.
+    calc::production::Calendar before = calendars_.calendar();
+    connect(&dialog, &TCalendarDialog::calendarChanged, this, [this, &before] {
+        std::array<std::string, 4> fields;
+        for (const calc::Field field : {calc::Field::FirstDate, calc::Field::SecondDate,
+                                        calc::Field::StartDate, calc::Field::Increment}) {
+            fields[static_cast<std::size_t>(field)] = fieldText(field);
+        }
+        const ResultsChanged changed =
+            resultsChangedBy(fields, settings_, clock_, before, calendars_.calendar());
+        if (changed.difference) differenceRow_->calendarChanged();
+        if (changed.shift) shiftRow_->calendarChanged();
+        before = calendars_.calendar();
     });
     dialog.exec();
 }

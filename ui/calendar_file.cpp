@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QStringList>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -45,13 +47,17 @@ public:
         YearRows year;
         year.line = line();
         year.year = number(u"calendar", QLatin1String("year"), QStringLiteral("год"), 18);
+        // A code, not a sentence: one short line whatever the file says.
+        country_ = xml_.attributes().value(QLatin1String("country")).toString().simplified().left(kMaxTitle);
         bool days = false;
         while (xml_.readNextStartElement()) {
             if (xml_.name() == QLatin1String("days")) {
                 days = true;
                 readDays(year);
+            } else if (xml_.name() == QLatin1String("holidays")) {
+                readHolidays();
             } else {
-                xml_.skipCurrentElement();  // <holidays> and whatever a later form adds
+                xml_.skipCurrentElement();  // whatever a later form adds
             }
         }
         if (xml_.hasError()) failXml();
@@ -63,10 +69,35 @@ public:
                    QStringLiteral("в элементе %1 нет списка дней %2")
                        .arg(tag(u"calendar"), tag(u"days")));
         }
+        // The list of holidays may come after the days: titles are given
+        // once everything is read. An h that names no listed holiday still
+        // makes its day a holiday, one without a title.
+        for (qsizetype i = 0; i < holidayIds_.size(); ++i) {
+            const auto title = titles_.constFind(holidayIds_[i]);
+            if (title != titles_.constEnd()) {
+                year.days[static_cast<std::size_t>(i)].holidayTitle = title->toStdString();
+            }
+        }
         return {std::move(year)};
     }
 
+    const QString& country() const { return country_; }
+
 private:
+    void readHolidays() {
+        while (xml_.readNextStartElement()) {
+            if (xml_.name() == QLatin1String("holiday")) {
+                const QString id = xml_.attributes().value(QLatin1String("id")).toString();
+                // One line, and no longer than a tooltip can show.
+                QString title = xml_.attributes().value(QLatin1String("title")).toString().simplified();
+                if (title.size() > kMaxTitle) title = title.left(kMaxTitle - 1) + QChar(u'…');
+                if (!id.isEmpty() && !title.isEmpty()) titles_.insert(id, title);
+            }
+            xml_.skipCurrentElement();
+        }
+        if (xml_.hasError()) failXml();
+    }
+
     void readDays(YearRows& year) {
         while (xml_.readNextStartElement()) {
             if (xml_.name() == QLatin1String("day")) year.days.push_back(readDay());
@@ -86,7 +117,9 @@ private:
         // The core refuses a type other than 1..3 with the day named.
         row.type = static_cast<DayType>(
             static_cast<int>(number(u"day", QLatin1String("t"), QStringLiteral("тип дня"), 9)));
-        row.holiday = !xml_.attributes().value(QLatin1String("h")).isEmpty();
+        const QStringView holiday = xml_.attributes().value(QLatin1String("h"));
+        row.holiday = !holiday.isEmpty();
+        holidayIds_.append(holiday.toString());
         // The day whose day off this one takes; whether it exists is the core's check.
         const QStringView from = xml_.attributes().value(QLatin1String("f"));
         if (!from.isEmpty() && !monthDay(from, row.fromMonth, row.fromDay)) {
@@ -124,8 +157,13 @@ private:
     [[noreturn]] void fail(const QString& what) const { refuse(name_, line(), what); }
     [[noreturn]] void failXml() const { refuse(name_, line(), xmlFailure(xml_)); }
 
+    static constexpr qsizetype kMaxTitle = 100;
+
     QXmlStreamReader xml_;
     const QString& name_;
+    QString country_;
+    QHash<QString, QString> titles_;  // <holiday>'s id -> its title
+    QStringList holidayIds_;          // each day's h, empty for none, in the days' order
 };
 
 }  // namespace
@@ -136,8 +174,11 @@ QString calendarFileMessage(const QString& name, qint64 line, const QString& wha
                     : QStringLiteral("%1: %2.").arg(file, what);
 }
 
-std::vector<YearRows> readCalendarXml(QByteArrayView xml, const QString& name) {
-    return Reader(xml, name).read();
+std::vector<YearRows> readCalendarXml(QByteArrayView xml, const QString& name, QString* country) {
+    Reader reader(xml, name);
+    std::vector<YearRows> years = reader.read();
+    if (country != nullptr) *country = reader.country();
+    return years;
 }
 
 QByteArray calendarFileBytes(const QString& path, const QString& name) {

@@ -12,10 +12,11 @@
 //   </calendar>
 //
 // `d` is month.day, `t` the day's type (1 a day off, 2 a shortened working
-// day, 3 a working day), `h` present on a holiday, `f` (month.day) the day
-// whose day off this one takes. Every day not listed follows a plain
-// Monday-to-Friday week. Other attributes, the holidays' titles and unknown
-// elements are read past: the core has no place for them.
+// day, 3 a working day), `h` (optional) the holiday of the list the day
+// is, whose title names it, `f` (month.day) the day whose day off this one
+// takes. Every day not listed follows a plain Monday-to-Friday week. Other
+// attributes and unknown elements are read past: the core has no place for
+// them.
 //
 // This reader checks only the form: well-formed XML, the root, and the
 // attributes written as numbers. Whether the dates exist, repeat, or lie in
@@ -36,10 +37,13 @@
 inline constexpr qint64 kMaxCalendarFileSize = 1024 * 1024;
 
 // The rows of the year the file gives, each with its line. `name` is how
-// messages name the file (its name without the folder).
+// messages name the file (its name without the folder). `country`, when
+// given, gets the root's country attribute as written («ru», «by», a
+// region's «tatar»), empty when there is none.
 // Throws calc::EConvertError «Файл «<name>», строка <n>: <what is wrong>.»
 // for a file that is not well-formed XML or not a calendar of this form.
-std::vector<calc::production::YearRows> readCalendarXml(QByteArrayView xml, const QString& name);
+std::vector<calc::production::YearRows> readCalendarXml(QByteArrayView xml, const QString& name,
+                                                        QString* country = nullptr);
 
 // The same for the file at `path`; also refuses, naming the file, one that
 // cannot be read or is larger than kMaxCalendarFileSize.

@@ -25,6 +25,10 @@ Counts builtinWithinYear(std::int64_t day) noexcept;
 // Precondition: n in [1, builtinBefore(kLastYear + 1).working].
 std::int64_t builtinNthWorkingDay(std::int64_t n) noexcept;
 
+// Whether the date is one of the Labour Code's non-working holidays (1-8
+// January, 23 February, 8 March, 1 and 9 May, 12 June, 4 November).
+bool isLabourCodeHoliday(int month, int day) noexcept;
+
 // The year as the Labour Code's rule alone makes it, decree or not: what
 // a year after the last decree gets. Precondition: year in [kFirstYear,
 // kLastYear].

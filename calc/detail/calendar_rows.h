@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace calc::production::detail {
@@ -24,6 +25,9 @@ struct FileYear {
     std::string source;
     std::vector<FileDay> days;               // one a day, from 1 January
     std::vector<std::int16_t> workingIndex;  // each working day's place in `days`, ascending
+    // The holidays the file names by title: a day's place in `days` and the
+    // title, ascending by place.
+    std::vector<std::pair<std::int16_t, std::string>> titles;
 
     Counts counts() const noexcept {
         return days.empty() ? Counts{} : Counts{days.back().working, days.back().shortenedThrough};
@@ -31,9 +35,10 @@ struct FileYear {
 };
 
 // Checks `years` as the rows of `source` and makes each year: a listed day
-// takes its row's type (1 off: a holiday when `holiday` is set, otherwise a
-// transferred day off, or a weekend on a Saturday or Sunday; 2 a shortened
-// working day; 3 a working day), a Saturday or Sunday made to work is a
+// takes its row's type (1 off: a holiday when `holiday` is set or the date
+// is a Labour Code holiday, otherwise a transferred day off when the row
+// names the day it comes from, otherwise a weekend; 2 a shortened working
+// day; 3 a working day), a Saturday or Sunday made to work is a
 // TransferredWorking day, one that a row's `from` names and no row lists is
 // worked too, and every other day follows the plain week. Throws
 // EConvertError (failures.h) for the first row, in order, that names a year

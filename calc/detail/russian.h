@@ -67,7 +67,6 @@ inline constexpr std::string_view kBackToWork = "выход на работу ";
 
 // After a result that rests on years with no decree yet, known by the
 // Labour Code's rule alone.
-inline constexpr std::string_view kProvisional = " (предварительно)";
 inline constexpr std::string_view kProvisionalWord = "предварительно";
 
 // Before the name of the file a count rests on.

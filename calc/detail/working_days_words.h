@@ -27,6 +27,21 @@ inline void appendGrouped(std::string& text, std::int64_t value) {
     }
 }
 
+// Appends in brackets what a count of working days rests on besides the
+// decrees: «по файлу <files>» when `files` names any, «предварительно» when
+// `provisional` (both, parted by "; "); nothing when neither.
+inline void appendCalendarBasis(std::string& text, const std::string& files, bool provisional) {
+    if (files.empty() && !provisional) return;
+    text += " (";
+    if (!files.empty()) {
+        text += russian::kByFile;
+        text += files;
+    }
+    if (!files.empty() && provisional) text += russian::kPartsSeparator;
+    if (provisional) text += russian::kProvisionalWord;
+    text += ')';
+}
+
 // Appends "<sign><count> <noun>, <sign><hours> ч", no sign before 0.
 inline void appendCount(std::string& text, std::int64_t count, std::int64_t hours, std::string_view sign) {
     char digits[24];
@@ -64,18 +79,8 @@ inline void appendDayMonth(std::string& text, const calendar::Date& date, bool w
 // the rule alone (both, parted by "; "); nothing when neither.
 inline void appendBasis(std::string& text, std::int64_t earlier, std::int64_t later,
                         const production::Calendar& calendar) {
-    const std::string files = calendar.fileSourceWithin(earlier, later);
     // Provisional years follow every decree year.
-    const bool provisional = calendar.isProvisional(later);
-    if (files.empty() && !provisional) return;
-    text += " (";
-    if (!files.empty()) {
-        text += russian::kByFile;
-        text += files;
-    }
-    if (!files.empty() && provisional) text += russian::kPartsSeparator;
-    if (provisional) text += russian::kProvisionalWord;
-    text += ')';
+    appendCalendarBasis(text, calendar.fileSourceWithin(earlier, later), calendar.isProvisional(later));
 }
 
 // Appends "; <sign><count> <noun>, <sign><hours> ч" for the working days and

@@ -16,6 +16,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -36,8 +37,16 @@ DayRow row(int month, int dayOfMonth, DayType type, int line, bool holiday = fal
     return r;
 }
 
+DayRow moved(int month, int dayOfMonth, int fromMonth, int fromDay, int line) {
+    DayRow r = row(month, dayOfMonth, DayType::DayOff, line);
+    r.fromMonth = fromMonth;
+    r.fromDay = fromDay;
+    return r;
+}
+
 // 2027 as the public xmlcalendar file writes it: the worked Saturday 20
-// February as a shortened day (t=2), the Mondays the rule gives as days off.
+// February as a shortened day (t=2), each moved day off with the day it
+// comes from (f), the holidays with h.
 YearRows published2027() {
     YearRows y;
     y.year = 2027;
@@ -45,25 +54,26 @@ YearRows published2027() {
     int line = 13;
     for (int d = 1; d <= 8; ++d) y.days.push_back(row(1, d, DayType::DayOff, line++, true));
     y.days.push_back(row(2, 20, DayType::Shortened, line++));
-    y.days.push_back(row(2, 22, DayType::DayOff, line++));
+    y.days.push_back(moved(2, 22, 2, 20, line++));
     y.days.push_back(row(2, 23, DayType::DayOff, line++, true));
     y.days.push_back(row(3, 8, DayType::DayOff, line++, true));
     y.days.push_back(row(4, 30, DayType::Shortened, line++));
     y.days.push_back(row(5, 1, DayType::DayOff, line++, true));
-    y.days.push_back(row(5, 3, DayType::DayOff, line++));
+    y.days.push_back(moved(5, 3, 5, 1, line++));
     y.days.push_back(row(5, 9, DayType::DayOff, line++, true));
-    y.days.push_back(row(5, 10, DayType::DayOff, line++));
+    y.days.push_back(moved(5, 10, 5, 9, line++));
     y.days.push_back(row(6, 11, DayType::Shortened, line++));
     y.days.push_back(row(6, 12, DayType::DayOff, line++, true));
-    y.days.push_back(row(6, 14, DayType::DayOff, line++));
+    y.days.push_back(moved(6, 14, 6, 12, line++));
     y.days.push_back(row(11, 3, DayType::Shortened, line++));
     y.days.push_back(row(11, 4, DayType::DayOff, line++, true));
-    y.days.push_back(row(11, 5, DayType::DayOff, line++));
-    y.days.push_back(row(12, 31, DayType::DayOff, line++));
+    y.days.push_back(moved(11, 5, 1, 2, line++));
+    y.days.push_back(moved(12, 31, 1, 3, line++));
     return y;
 }
 
-// The published file of a decree year says what the decree does, day by day.
+// The published file of a decree year says what the decree does, day by
+// day, and names each day as the built-in calendar does.
 TEST(CalendarRows, ThePublished2027FileAgreesWithTheDecree) {
     const Calendar builtin;
     const Calendar file = builtin.withYears("2027.xml", {published2027()});
@@ -79,40 +89,83 @@ TEST(CalendarRows, ThePublished2027FileAgreesWithTheDecree) {
     EXPECT_EQ(file.workingHoursBetween(day(2026, 12, 31), day(2027, 12, 31)), 1972);
 }
 
-// A file's days: a Saturday worked (t=3 or, shortened, t=2), a weekday off
-// with or without a holiday, a Saturday off named as a day off, and a
-// Saturday a row's "from" names as worked (published files leave some out).
+DayRow titled(int month, int dayOfMonth, DayType type, int line, const char* title) {
+    DayRow r = row(month, dayOfMonth, type, line, true);
+    r.holidayTitle = title;
+    return r;
+}
+
+// What a file's row makes of its day. A day off is a holiday when the row
+// names one (h, with or without a title) or its date is a Labour Code
+// holiday (h left out, as regional files do); a transfer only when the row
+// says where it comes from (f); any other day off is a day off, never a
+// transfer. A Saturday a row's f names and no row lists is worked; a
+// weekday so named stays a working day. Working rows keep no title.
 TEST(CalendarRows, WhatEachRowMakesOfItsDay) {
     YearRows y;
     y.year = 2028;  // 1 January a Saturday
-    y.days = {row(1, 3, DayType::DayOff, 1, true), row(1, 8, DayType::Working, 2),
-              row(1, 15, DayType::Shortened, 3), row(1, 4, DayType::DayOff, 4),
-              row(1, 1, DayType::DayOff, 5)};
-    DayRow taking = row(1, 5, DayType::DayOff, 6);
-    taking.fromMonth = 1;
-    taking.fromDay = 22;  // a Saturday no row lists
-    y.days.push_back(taking);
+    y.days = {
+        titled(8, 30, DayType::DayOff, 1, "День Республики Татарстан"),  // a Wednesday
+        row(3, 8, DayType::DayOff, 2),                                 // a Labour Code date, no h
+        row(1, 3, DayType::DayOff, 3),                                 // likewise, in January
+        row(8, 31, DayType::DayOff, 4),                                // a Thursday off, no reason given
+        moved(5, 2, 4, 29, 5),                                         // from a Saturday not listed
+        moved(5, 5, 5, 4, 6),                                          // from a Thursday not listed
+        row(6, 13, DayType::DayOff, 7, true),                          // h naming no title
+        titled(10, 3, DayType::Working, 8, "Не праздник"),             // a working row with h
+        row(2, 5, DayType::DayOff, 9),                                 // a Saturday listed off
+        row(2, 12, DayType::Working, 10),                              // a Saturday worked
+        row(2, 19, DayType::Shortened, 11),                            // a Saturday worked, shortened
+        [] {
+            DayRow r = moved(6, 14, 6, 12, 12);                        // h and f: the holiday counts
+            r.holiday = true;
+            r.holidayTitle = "Курбан-байрам";
+            return r;
+        }(),
+        titled(1, 1, DayType::DayOff, 13, "Новогодние каникулы"),      // a Saturday holiday
+    };
     const Calendar c = Calendar().withYears("regional.xml", {y});
     using K = DayKind;
     struct Case {
-        std::int64_t day;
+        int month, dayOfMonth;
         K kind;
         bool shortened;
+        const char* title;
     };
     const Case cases[] = {
-        {day(2028, 1, 3), K::Holiday, false},          {day(2028, 1, 8), K::TransferredWorking, false},
-        {day(2028, 1, 15), K::TransferredWorking, true}, {day(2028, 1, 4), K::TransferredDayOff, false},
-        {day(2028, 1, 1), K::Weekend, false},          {day(2028, 1, 5), K::TransferredDayOff, false},
-        {day(2028, 1, 22), K::TransferredWorking, false}, {day(2028, 1, 6), K::Working, false},
-        {day(2028, 1, 2), K::Weekend, false},          {day(2028, 5, 1), K::Working, false},
+        {8, 30, K::Holiday, false, "День Республики Татарстан"},
+        {3, 8, K::Holiday, false, ""},
+        {1, 3, K::Holiday, false, ""},
+        {8, 31, K::Weekend, false, ""},
+        {5, 2, K::TransferredDayOff, false, ""},
+        {4, 29, K::TransferredWorking, false, ""},
+        {5, 5, K::TransferredDayOff, false, ""},
+        {5, 4, K::Working, false, ""},
+        {6, 13, K::Holiday, false, ""},
+        {10, 3, K::Working, false, ""},
+        {2, 5, K::Weekend, false, ""},
+        {2, 12, K::TransferredWorking, false, ""},
+        {2, 19, K::TransferredWorking, true, ""},
+        {6, 14, K::Holiday, false, "Курбан-байрам"},
+        {1, 1, K::Holiday, false, "Новогодние каникулы"},
+        {1, 2, K::Weekend, false, ""},    // not listed: the plain week
+        {1, 4, K::Working, false, ""},    // not listed: the file's 4 January is worked
+        {6, 12, K::Working, false, ""},   // not listed, though a holiday's date
+        {2, 23, K::Working, false, ""},
     };
     for (const Case& t : cases) {
-        EXPECT_EQ(c.kindOf(t.day), t.kind) << t.day;
-        EXPECT_EQ(c.isShortened(t.day), t.shortened) << t.day;
-        EXPECT_EQ(c.isWorkingDay(t.day), t.kind == K::Working || t.kind == K::TransferredWorking) << t.day;
+        const std::int64_t d = day(2028, t.month, t.dayOfMonth);
+        SCOPED_TRACE(testing::Message() << t.dayOfMonth << "." << t.month);
+        EXPECT_EQ(c.kindOf(d), t.kind);
+        EXPECT_EQ(c.isShortened(d), t.shortened);
+        EXPECT_EQ(c.isWorkingDay(d), t.kind == K::Working || t.kind == K::TransferredWorking);
+        EXPECT_EQ(c.holidayTitle(d), t.title);
     }
     EXPECT_FALSE(c.isProvisional(day(2028, 6, 1)));
     EXPECT_TRUE(c.isProvisional(day(2029, 6, 1)));
+    // Built-in years name no holiday by title.
+    EXPECT_EQ(c.holidayTitle(day(2027, 1, 1)), "");
+    EXPECT_EQ(Calendar().holidayTitle(day(2028, 8, 30)), "");
 }
 
 struct Broken {
@@ -166,11 +219,15 @@ TEST(CalendarRows, BrokenRowsAreRefusedWithTheirMessageAndNothingChanges) {
         {"a good year, then a broken one", {year(2028, 2, {}), year(2030, 30, {row(6, 31, DayType::DayOff, 31)})},
          "Файл «2028.xml», строка 31: дня 31.06 нет в 2030 году."},
     };
-    DayRow from = row(5, 2, DayType::DayOff, 8);
-    from.fromMonth = 2;
-    from.fromDay = 30;
-    const Broken fromCase{"a from day that does not exist", {year(2028, 2, {from})},
-                          "Файл «2028.xml», строка 8: дня 30.02 нет в 2028 году."};
+    const Broken fromCases[] = {
+        {"a from day that does not exist", {year(2028, 2, {moved(5, 2, 2, 30, 8)})},
+         "Файл «2028.xml», строка 8: дня 30.02 нет в 2028 году."},
+        // Day 0 with a month: a "from" is there when either number is.
+        {"a from day 0", {year(2028, 2, {moved(5, 2, 2, 0, 8)})},
+         "Файл «2028.xml», строка 8: дня 00.02 нет в 2028 году."},
+        {"a from month 0", {year(2028, 2, {moved(5, 2, 0, 4, 8)})},
+         "Файл «2028.xml», строка 8: дня 04.00 нет в 2028 году."},
+    };
 
     // A calendar that already holds a file year, to see that it stays.
     YearRows held = year(2030, 1, {row(3, 4, DayType::DayOff, 2)});
@@ -181,8 +238,9 @@ TEST(CalendarRows, BrokenRowsAreRefusedWithTheirMessageAndNothingChanges) {
         // 2030 as the file has it: the plain week's 261 days less 4 March.
         EXPECT_EQ(c.workingDaysBetween(day(2029, 12, 31), day(2030, 12, 31)), 260);
     };
-    for (const Broken* c : {&fromCase}) {
-        test::expectFailure<EConvertError>([&] { (void)before.withYears("2028.xml", c->years); }, c->message);
+    for (const Broken& c : fromCases) {
+        SCOPED_TRACE(c.name);
+        test::expectFailure<EConvertError>([&] { (void)before.withYears("2028.xml", c.years); }, c.message);
     }
     for (const Broken& c : cases) {
         SCOPED_TRACE(c.name);
@@ -250,6 +308,38 @@ TEST(CalendarRows, SourcesReplaceAndGo) {
     // The values it came from stay as they were.
     EXPECT_EQ(a.sourceOf(2031), "a.xml");
     EXPECT_FALSE(a.isWorkingDay(day(2031, 1, 4)));  // a Saturday of the plain week
+}
+
+// Years given out of order are counted in order; a year a second source
+// gives is that source's, days and all; a span with no day in it rests on
+// no file, even inside a file's year.
+TEST(CalendarRows, YearsOutOfOrderAndTwoSourcesOfOneYear) {
+    const Calendar c = Calendar().withYears(
+        "a.xml", {year(2031, 1, {row(3, 4, DayType::DayOff, 2)}), year(2029, 1, {row(1, 9, DayType::DayOff, 2)})});
+    const Calendar ordered = Calendar().withYears(
+        "a.xml", {year(2029, 1, {row(1, 9, DayType::DayOff, 2)}), year(2031, 1, {row(3, 4, DayType::DayOff, 2)})});
+    for (const auto& [first, last] : {std::pair{day(2028, 12, 31), day(2029, 12, 31)},
+                                      std::pair{day(2028, 12, 31), day(2031, 12, 31)},
+                                      std::pair{day(2030, 12, 31), day(2031, 3, 31)}}) {
+        EXPECT_EQ(c.workingDaysBetween(first, last), ordered.workingDaysBetween(first, last));
+    }
+    // 2029: the plain week's 261 less 9 January; 2031: less 4 March.
+    EXPECT_EQ(c.workingDaysBetween(day(2028, 12, 31), day(2029, 12, 31)), 260);
+    EXPECT_EQ(c.workingDaysBetween(day(2030, 12, 31), day(2031, 12, 31)), 260);
+    EXPECT_EQ(c.shiftWorkingDays(day(2029, 1, 8), 1), day(2029, 1, 10));
+
+    const Calendar b = c.withYears("b.xml", {year(2029, 1, {row(1, 10, DayType::DayOff, 2)})});
+    EXPECT_EQ(b.sourceOf(2029), "b.xml");
+    EXPECT_EQ(b.sourceOf(2031), "a.xml");
+    EXPECT_TRUE(b.isWorkingDay(day(2029, 1, 9)));
+    EXPECT_FALSE(b.isWorkingDay(day(2029, 1, 10)));
+    EXPECT_EQ(b.fileSourceWithin(day(2028, 12, 31), day(2031, 1, 1)), "b.xml, a.xml");
+    // Taking b away leaves 2029 to the rule, not to a.
+    EXPECT_EQ(b.withoutSource("b.xml").basisOf(2029), Basis::Rule);
+
+    EXPECT_EQ(b.fileSourceWithin(day(2029, 6, 1), day(2029, 6, 1)), "");
+    EXPECT_EQ(b.fileSourceWithin(day(2029, 6, 1), day(2029, 6, 2)), "b.xml");
+    EXPECT_EQ(b.fileSourceWithin(day(2029, 12, 31), day(2030, 12, 31)), "");
 }
 
 // Random rows for a few years over the whole range, and counts, hours and
@@ -359,6 +449,41 @@ TEST(CalendarRows, TheCommandsCountByTheCalendarGiven) {
     calculate(form, test::russianSettings(), test::FixedClock(2028, 12, 14), c);
     EXPECT_EQ(form.description(Result::Difference), "8 дней; 1 неделя 1 день; 1 рабочий день, 8 ч с 30.12.2028 по 06.01.2029; с 29.12.2028 — 2 рабочих дня, 16 ч (по файлу 2029.xml)");
     EXPECT_EQ(form.result(Result::ShiftedDate), "= 05.01.2029");
+}
+
+// The shift's description says what its working days were counted by, as
+// the difference's does: the files of the years from the start to the day
+// found, both included, and «предварительно» for a year by the rule; a
+// shift by calendar days says nothing of them.
+TEST(CalendarRows, TheShiftSaysWhatItsWorkingDaysRestOn) {
+    // 2026 as Belarus has it: Saturday 25 April worked, shortened.
+    const Calendar c = Calendar()
+                           .withYears("by-2026.xml", {year(2026, 1, {row(4, 25, DayType::Shortened, 2)})})
+                           .withYears("2029.xml", {year(2029, 1, {})});
+    struct Case {
+        const char* start;
+        const char* increment;
+        const char* result;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"24.04.2026", "1 рд", "= 25.04.2026", "суббота, 25 апреля 2026 г. (по файлу by-2026.xml)"},
+        // Backward from a decree year into the file's.
+        {"11.01.2027", "-3 рд", "= 29.12.2026", "вторник, 29 декабря 2026 г. (по файлу by-2026.xml)"},
+        // From the file's last day: the start's own year counts too.
+        {"31.12.2026", "1 рд", "= 11.01.2027", "понедельник, 11 января 2027 г. (по файлу by-2026.xml)"},
+        {"30.12.2025", "0 рд", "= 30.12.2025", "вторник, 30 декабря 2025 г."},
+        // The file's 2029 has no rows: 1 January a working day.
+        {"28.12.2028", "3 рд", "= 02.01.2029", "вторник, 2 января 2029 г. (по файлу 2029.xml; предварительно)"},
+        {"24.04.2026", "1", "= 25.04.2026", "суббота, 25 апреля 2026 г."},
+        {"15.06.2027", "1 рд", "= 16.06.2027", "среда, 16 июня 2027 г."},
+    };
+    for (const Case& t : cases) {
+        test::StringForm form("01.01.2026", "01.01.2026", t.start, t.increment);
+        calculate(form, test::russianSettings(), test::FixedClock(2026, 4, 24), c);
+        EXPECT_EQ(form.result(Result::ShiftedDate), t.result) << t.start << " " << t.increment;
+        EXPECT_EQ(form.description(Result::ShiftedDate), t.description) << t.start << " " << t.increment;
+    }
 }
 
 }  // namespace

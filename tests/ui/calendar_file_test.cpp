@@ -33,6 +33,8 @@ QString rowsText(const YearRows& year) {
         QString text =
             monthDay(row.month, row.day) + QStringLiteral(" t%1").arg(static_cast<int>(row.type));
         if (row.holiday) text += QStringLiteral(" h");
+        if (!row.holidayTitle.empty())
+            text += QLatin1Char('=') + QString::fromStdString(row.holidayTitle);
         if (row.fromMonth != 0 || row.fromDay != 0)
             text += QStringLiteral(" f") + monthDay(row.fromMonth, row.fromDay);
         rows.append(text + QStringLiteral(" @%1").arg(row.line));
@@ -100,12 +102,18 @@ private slots:
     void readsWellFormedFiles();
     void refusesBrokenFiles_data();
     void refusesBrokenFiles();
+    void realPublishedFiles();
     void plainFileNames_data();
     void plainFileNames();
     void folderLoadsGoodFilesAndRefusesTheRest();
     void addRefusedChangesNothing_data();
     void addRefusedChangesNothing();
     void addCopiesAndRemoveDeletes();
+    void sameNameReplacesOnlyWhenAsked();
+    void goodFileReplacesOneRefused();
+    void failedCopyLeavesTheFolderAsItWas();
+    void removeAndRestore();
+    void largestFileAccepted();
 };
 
 void CalendarFileTest::readsWellFormedFiles_data() {
@@ -126,7 +134,18 @@ void CalendarFileTest::readsWellFormedFiles_data() {
                "    <day d=\"11.04\" t=\"3\"/>\n"
                "  </days>\n"
                "</calendar>\n")
-        << "2028 @2: 01.01 t1 h @7, 01.10 t1 f01.01 @8, 02.22 t2 @9, 11.04 t3 @10";
+        << "2028 @2: 01.01 t1 h=Новогодние каникулы @7, 01.10 t1 f01.01 @8, 02.22 t2 @9, 11.04 t3 @10";
+    QTest::newRow("holidays listed after the days, one h naming none of them")
+        << QByteArray(
+               "<calendar year=\"2030\">\n<days>\n<day d=\"08.30\" t=\"1\" h=\"10\"/>\n"
+               "<day d=\"06.15\" t=\"1\" h=\"7\"/>\n</days>\n<holidays>\n"
+               "<holiday id=\"10\" title=\"  День Республики\n Татарстан \"/>\n"
+               "<holiday id=\"11\" title=\"\"/>\n</holidays>\n</calendar>")
+        << "2030 @1: 08.30 t1 h=День Республики Татарстан @3, 06.15 t1 h @4";
+    QTest::newRow("a title too long for a tooltip cut short")
+        << "<calendar year=\"2030\"><holidays><holiday id=\"1\" title=\"" + QByteArray(300, 'x') +
+               "\"/></holidays><days><day d=\"08.30\" t=\"1\" h=\"1\"/></days></calendar>"
+        << "2030 @1: 08.30 t1 h=" + QString(99, QLatin1Char('x')) + QChar(u'…') + " @1";
     QTest::newRow("one line, no holidays list, one-digit dates")
         << QByteArray(
                "<calendar year='2030'><days><day d='6.1' t='3' f='1.5'/><day d='6.12' t='1' h='2' "
@@ -208,6 +227,14 @@ void CalendarFileTest::refusesBrokenFiles_data() {
         << "Файл «x.xml», строка 5: у элемента <day> нет атрибута t.";
     QTest::newRow("type a word") << head + "<day d=\"01.01\" t=\"off\"/>\n</days></calendar>"
                                  << "Файл «x.xml», строка 3: тип дня «off» не целое число.";
+    QTest::newRow("date empty") << head + "<day d=\"\" t=\"1\"/>\n</days></calendar>"
+                                << "Файл «x.xml», строка 3: дата дня «» не в виде ММ.ДД.";
+    QTest::newRow("date with a year")
+        << head + "<day d=\"01.01.2030\" t=\"1\"/>\n</days></calendar>"
+        << "Файл «x.xml», строка 3: дата дня «01.01.2030» не в виде ММ.ДД.";
+    QTest::newRow("transfer's day with words after it")
+        << head + "<day d=\"01.06\" t=\"1\" f=\"01.04 (суббота)\"/>\n</days></calendar>"
+        << "Файл «x.xml», строка 3: день переноса «01.04 (суббота)» не в виде ММ.ДД.";
     QTest::newRow("transfer's day not month.day")
         << head + "<day d=\"05.02\" t=\"1\" f=\"4 января\"/>\n</days></calendar>"
         << "Файл «x.xml», строка 3: день переноса «4 января» не в виде ММ.ДД.";
@@ -227,6 +254,68 @@ void CalendarFileTest::refusesBrokenFiles() {
                  qPrintable(*failure));
     } else {
         QCOMPARE(*failure, message);
+    }
+}
+
+// The fixtures as published: each day named as its file means it, the
+// year's working days and hours by the file, and the Russian year agreeing
+// with the decree's built-in calendar day by day.
+void CalendarFileTest::realPublishedFiles() {
+    using calc::production::DayKind;
+    Calendar calendar;
+    for (const QString name : {"tatar-2024.xml", "by-2026.xml", "ru-2027.xml"}) {
+        QFile file(QStringLiteral(":/fixtures/") + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        calendar = calendar.withYears(name.toStdString(), readCalendarXml(file.readAll(), name));
+    }
+    struct Case {
+        int year, month, day;
+        DayKind kind;
+        const char* title;
+    };
+    const Case cases[] = {
+        // No h anywhere: the Labour Code's dates are holidays all the same;
+        // the republic's own days are days off, no transfer.
+        {2024, 1, 1, DayKind::Holiday, ""},
+        {2024, 3, 8, DayKind::Holiday, ""},
+        {2024, 8, 30, DayKind::Weekend, ""},
+        {2024, 6, 4, DayKind::Weekend, ""},
+        {2024, 5, 10, DayKind::Weekend, ""},   // the decree's transfer, told without f
+        {2024, 11, 6, DayKind::Weekend, ""},   // День Конституции Татарстана
+        {2024, 1, 8, DayKind::Working, ""},    // the file leaves it out
+        // h with Belarus's own titles; a day off with neither h nor f.
+        {2026, 7, 3, DayKind::Holiday, "День Независимости Республики Беларусь (День Республики)"},
+        {2026, 1, 7, DayKind::Holiday, "Рождество Христово (православное Рождество)"},
+        {2026, 11, 7, DayKind::Holiday, "День Октябрьской революции"},
+        {2026, 4, 20, DayKind::Weekend, ""},
+        {2026, 4, 25, DayKind::TransferredWorking, ""},
+        // f on each moved day off.
+        {2027, 5, 10, DayKind::TransferredDayOff, ""},
+        {2027, 12, 31, DayKind::TransferredDayOff, ""},
+        {2027, 11, 4, DayKind::Holiday, "День народного единства"},
+        {2027, 2, 20, DayKind::TransferredWorking, ""},
+    };
+    for (const Case& c : cases) {
+        const std::int64_t day = calc::calendar::dayNumber({c.year, c.month, c.day});
+        const QString at = QStringLiteral("%1.%2.%3").arg(c.day).arg(c.month).arg(c.year);
+        QVERIFY2(calendar.kindOf(day) == c.kind, qPrintable(at));
+        QCOMPARE(QString::fromStdString(calendar.holidayTitle(day)), QString::fromUtf8(c.title));
+    }
+    struct Year {
+        int year;
+        std::int64_t days, hours;
+    };
+    for (const Year& y : {Year{2024, 243, 1937}, Year{2026, 254, 2024}, Year{2027, 247, 1972}}) {
+        const std::int64_t before = calc::calendar::dayNumber({y.year - 1, 12, 31});
+        const std::int64_t last = calc::calendar::dayNumber({y.year, 12, 31});
+        QCOMPARE(calendar.workingDaysBetween(before, last), y.days);
+        QCOMPARE(calendar.workingHoursBetween(before, last), y.hours);
+    }
+    const Calendar builtin;
+    for (std::int64_t day = calc::calendar::dayNumber({2027, 1, 1});
+         day <= calc::calendar::dayNumber({2027, 12, 31}); ++day) {
+        QVERIFY2(calendar.kindOf(day) == builtin.kindOf(day), qPrintable(QString::number(day)));
+        QCOMPARE(calendar.isShortened(day), builtin.isShortened(day));
     }
 }
 
@@ -384,15 +473,23 @@ void CalendarFileTest::addCopiesAndRemoveDeletes() {
     QCOMPARE(copy.readAll(), first);
     copy.close();
 
+    // A file of the same name is not taken without asking; prepared, it is.
     writeFile(elsewhere.filePath("2030.xml"), second);
-    calendars.add(elsewhere.filePath("2030.xml"));
+    QCOMPARE(failureOf([&] { calendars.add(elsewhere.filePath("2030.xml")); }).value_or(QString()),
+             QStringLiteral("Файл «2030.xml»: в папке уже есть файл с таким именем."));
+    QVERIFY(!calendars.calendar().isWorkingDay(kJune13));
+    const CalendarFolder::Addition replacement = calendars.prepare(elsewhere.filePath("2030.xml"));
+    QVERIFY(replacement.replaces);
+    QVERIFY(replacement.yearsTakenAway.isEmpty());
+    calendars.add(replacement);
+    QCOMPARE(calendars.files(), QStringList{"2030.xml"});  // listed once
     QVERIFY(calendars.calendar().isWorkingDay(kJune13));
     QVERIFY(calendars.calendar().isShortened(kJune11));
     CalendarFolder again(path);
     again.load();
     QCOMPARE(calendarText(again.calendar()), calendarText(calendars.calendar()));
 
-    calendars.remove(QStringLiteral("2030.xml"));
+    QCOMPARE(calendars.remove(QStringLiteral("2030.xml")), second);
     QVERIFY(!QFile::exists(QDir(path).filePath("2030.xml")));
     QVERIFY(calendars.files().isEmpty());
     QCOMPARE(calendars.calendar().basisOf(2030), Basis::Rule);
@@ -409,6 +506,157 @@ void CalendarFileTest::addCopiesAndRemoveDeletes() {
     });
     QVERIFY(failure.has_value());
     QVERIFY(QFile::exists(elsewhere.filePath("keep.xml")));
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+// A file of a name the folder has, giving another year: refused unasked,
+// the old bytes kept; prepared, it tells the year it takes away, and added,
+// it replaces the old file and its year goes back to the rule.
+void CalendarFileTest::sameNameReplacesOnlyWhenAsked() {
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    QVERIFY(folder.isValid() && elsewhere.isValid());
+    const QByteArray old = calendarXml(2028, "<day d=\"06.13\" t=\"1\"/>\n");
+    const QByteArray other = calendarXml(2029, "<day d=\"06.13\" t=\"1\"/>\n");
+    writeFile(folder.filePath("ru-2028.xml"), old);
+    writeFile(elsewhere.filePath("ru-2028.xml"), other);
+    CalendarFolder calendars(folder.path());
+    calendars.load();
+
+    QVERIFY(failureOf([&] { calendars.add(elsewhere.filePath("ru-2028.xml")); }).has_value());
+    QCOMPARE(fileBytes(folder.filePath("ru-2028.xml")), old);
+    QCOMPARE(calendars.calendar().basisOf(2028), Basis::File);
+
+    const CalendarFolder::Addition addition = calendars.prepare(elsewhere.filePath("ru-2028.xml"));
+    QVERIFY(addition.replaces);
+    QCOMPARE(addition.yearsTakenAway, QList<std::int64_t>{2028});
+    QCOMPARE(yearsBasisSentence(addition.calendar, addition.yearsTakenAway, YearsTense::WillBe),
+             QStringLiteral("2028 год будет считаться по правилу Трудового кодекса (предварительно)"));
+    // Prepared is not done: nothing changed yet.
+    QCOMPARE(fileBytes(folder.filePath("ru-2028.xml")), old);
+    QCOMPARE(calendars.calendar().basisOf(2029), Basis::Rule);
+
+    calendars.add(addition);
+    QCOMPARE(fileBytes(folder.filePath("ru-2028.xml")), other);
+    QCOMPARE(calendars.calendar().basisOf(2028), Basis::Rule);
+    QCOMPARE(calendars.calendar().sourceOf(2029), std::string("ru-2028.xml"));
+    QCOMPARE(calendars.files(), QStringList{"ru-2028.xml"});
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"ru-2028.xml"});
+}
+
+// A file refused at the start, then a good one of its name: it replaces it
+// and nothing is left refused.
+void CalendarFileTest::goodFileReplacesOneRefused() {
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    QVERIFY(folder.isValid() && elsewhere.isValid());
+    writeFile(folder.filePath("2031.xml"), calendarXml(2031, "<day d=\"02.30\" t=\"1\"/>\n"));
+    writeFile(elsewhere.filePath("2031.xml"), calendarXml(2031, ""));
+    CalendarFolder calendars(folder.path());
+    calendars.load();
+    QCOMPARE(calendars.refused().size(), 1);
+    const CalendarFolder::Addition addition = calendars.prepare(elsewhere.filePath("2031.xml"));
+    QVERIFY(addition.replaces);
+    QVERIFY(addition.yearsTakenAway.isEmpty());
+    calendars.add(addition);
+    QVERIFY(calendars.refused().isEmpty());
+    QCOMPARE(calendars.files(), QStringList{"2031.xml"});
+    QCOMPARE(calendars.calendar().basisOf(2031), Basis::File);
+}
+
+// A copy that cannot be made (the place of the file is a folder) leaves the
+// folder, the file's place and the calendar as they were, with no
+// half-written file beside them.
+void CalendarFileTest::failedCopyLeavesTheFolderAsItWas() {
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    QVERIFY(folder.isValid() && elsewhere.isValid());
+    const QByteArray loaded = calendarXml(2030, "<day d=\"06.13\" t=\"1\"/>\n");
+    writeFile(folder.filePath("2030.xml"), loaded);
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("2031.xml")));
+    writeFile(elsewhere.filePath("2031.xml"), calendarXml(2031, ""));
+    CalendarFolder calendars(folder.path());
+    calendars.load();
+    const QString before = calendarText(calendars.calendar());
+    const CalendarFolder::Addition addition = calendars.prepare(elsewhere.filePath("2031.xml"));
+    QVERIFY(addition.replaces);  // a folder of that name is in the way all the same
+    const std::optional<QString> failure = failureOf([&] { calendars.add(addition); });
+    QVERIFY2(failure.value_or(QString()).startsWith(QStringLiteral("Файл «2031.xml»: не удаётся скопировать в папку")),
+             qPrintable(failure.value_or(QString())));
+    QCOMPARE(calendarText(calendars.calendar()), before);
+    QCOMPARE(calendars.files(), QStringList{"2030.xml"});
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             (QStringList{"2030.xml", "2031.xml"}));
+    QVERIFY(QFileInfo(folder.filePath("2031.xml")).isDir());
+    QCOMPARE(fileBytes(folder.filePath("2030.xml")), loaded);
+}
+
+// Removing hands back the bytes and restore() puts them back as they were;
+// a file of that name there again is not overwritten; a file deleted by
+// hand is removed from the list all the same, with nothing to put back.
+void CalendarFileTest::removeAndRestore() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray first = calendarXml(2030, "<day d=\"06.13\" t=\"1\"/>\n");
+    const QByteArray broken = calendarXml(2031, "<day d=\"02.30\" t=\"1\"/>\n");
+    writeFile(folder.filePath("2030.xml"), first);
+    writeFile(folder.filePath("2031.xml"), broken);
+    CalendarFolder calendars(folder.path());
+    calendars.load();
+    const QString before = calendarText(calendars.calendar());
+
+    const QByteArray removed = calendars.remove(QStringLiteral("2030.xml"));
+    QCOMPARE(removed, first);
+    QCOMPARE(calendars.calendar().basisOf(2030), Basis::Rule);
+    calendars.restore(QStringLiteral("2030.xml"), removed);
+    QCOMPARE(fileBytes(folder.filePath("2030.xml")), first);
+    QCOMPARE(calendarText(calendars.calendar()), before);
+    QCOMPARE(calendars.files(), QStringList{"2030.xml"});
+
+    // A refused file comes back refused, as it was.
+    const QByteArray removedBroken = calendars.remove(QStringLiteral("2031.xml"));
+    QCOMPARE(removedBroken, broken);
+    QVERIFY(calendars.refused().isEmpty());
+    calendars.restore(QStringLiteral("2031.xml"), removedBroken);
+    QCOMPARE(calendars.refused().size(), 1);
+    QCOMPARE(fileBytes(folder.filePath("2031.xml")), broken);
+
+    // Not over a file of the name put there since.
+    calendars.remove(QStringLiteral("2030.xml"));
+    const QByteArray since = calendarXml(2030, "");
+    writeFile(folder.filePath("2030.xml"), since);
+    QVERIFY(failureOf([&] { calendars.restore(QStringLiteral("2030.xml"), first); }).has_value());
+    QCOMPARE(fileBytes(folder.filePath("2030.xml")), since);
+
+    // Deleted by hand: removed from the list, nothing to put back.
+    calendars.load();
+    QVERIFY(QFile::remove(folder.filePath("2030.xml")));
+    QVERIFY(calendars.remove(QStringLiteral("2030.xml")).isEmpty());
+    QVERIFY(calendars.files().isEmpty());
+    QCOMPARE(calendars.calendar().basisOf(2030), Basis::Rule);
+}
+
+// A file of exactly the largest size is read; one byte more is refused.
+void CalendarFileTest::largestFileAccepted() {
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    QVERIFY(folder.isValid() && elsewhere.isValid());
+    QByteArray largest = calendarXml(2030, "<day d=\"06.13\" t=\"1\"/>\n");
+    largest += QByteArray(kMaxCalendarFileSize - largest.size(), ' ');
+    QCOMPARE(largest.size(), kMaxCalendarFileSize);
+    writeFile(elsewhere.filePath("2030.xml"), largest);
+    writeFile(elsewhere.filePath("2031.xml"), calendarXml(2031, "") + QByteArray(kMaxCalendarFileSize, ' ').left(
+                                                   kMaxCalendarFileSize + 1 - calendarXml(2031, "").size()));
+    QCOMPARE(QFileInfo(elsewhere.filePath("2031.xml")).size(), kMaxCalendarFileSize + 1);
+    CalendarFolder calendars(folder.path());
+    calendars.load();
+    QCOMPARE(calendars.add(elsewhere.filePath("2030.xml")), QStringLiteral("2030.xml"));
+    QCOMPARE(failureOf([&] { calendars.add(elsewhere.filePath("2031.xml")); }).value_or(QString()),
+             QStringLiteral("Файл «2031.xml»: он больше 1 МБ, это не календарь одного года."));
 }
 
 QTEST_GUILESS_MAIN(CalendarFileTest)

@@ -16,6 +16,7 @@
 #include "calc/production_calendar.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCharFormat>
@@ -90,8 +92,20 @@ private slots:
     void brokenFileAddedIsRefusedWithItsMessage_data();
     void brokenFileAddedIsRefusedWithItsMessage();
     void brokenFileAtTheStartIsNotedAndTheStartGoesOn();
+    void daysNamedAsTheirFileMeansThem();
+    void sameNameAddAsksFirst_data();
+    void sameNameAddAsksFirst();
+    void removedFileCanBePutBack();
+    void listDrawnAndHeardAsItsRows();
+    void outOfDateOnlyWhenTheCalendarChangesIt_data();
+    void outOfDateOnlyWhenTheCalendarChangesIt();
+    void shiftSaysItsFile();
 
 private:
+    // The window made again on a folder holding these fixtures.
+    void startWithFixtures(const QStringList& names);
+    // The calendar opened on `date` (ДД.ММ.ГГГГ) from the third date field.
+    TDatePopup* calendarOn(const QString& date);
     // Opens the dialog from a date field's menu, runs `inside` on it while
     // it is open, and closes it.
     void withDialog(const std::function<void(TCalendarDialog&)>& inside);
@@ -131,8 +145,24 @@ QString WindowCalendarFilesTest::juneDescription() {
     return form_->Label4->toolTip();
 }
 
-TDatePopup* WindowCalendarFilesTest::juneCalendar() {
-    form_->MaskEdit3->setFieldText(QStringLiteral("13.06.2030"));
+TDatePopup* WindowCalendarFilesTest::juneCalendar() { return calendarOn(QStringLiteral("13.06.2030")); }
+
+void WindowCalendarFilesTest::startWithFixtures(const QStringList& names) {
+    form_.reset();
+    const QDir folder(CalendarFolder::standardPath());
+    for (const QString& name : names) {
+        QFile fixture(QStringLiteral(":/fixtures/") + name);
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        writeFile(folder.filePath(name), fixture.readAll());
+    }
+    form_ = std::make_unique<TForm1>(clock_, settings_.source());
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+TDatePopup* WindowCalendarFilesTest::calendarOn(const QString& date) {
+    form_->MaskEdit3->setFieldText(date);
     focus(form_->MaskEdit3);
     pressKey(Qt::Key_F4);
     auto* calendar = qobject_cast<TDatePopup*>(QApplication::activePopupWidget());
@@ -317,6 +347,315 @@ void WindowCalendarFilesTest::brokenFileAtTheStartIsNotedAndTheStartGoesOn() {
         QVERIFY(!refused->isVisible());
     });
     QCOMPARE(folder.entryList(QDir::Files), QStringList{QStringLiteral("2030.xml")});
+}
+
+// Real published files: each day's tooltip and the words a screen reader
+// hears name it as its file means it. A file without h still has its
+// Labour Code holidays; a regional day off is a day off, not a transfer; h
+// names the holiday by the file's own title; f marks a transfer.
+void WindowCalendarFilesTest::daysNamedAsTheirFileMeansThem() {
+    startWithFixtures({"tatar-2024.xml", "by-2026.xml", "ru-2027.xml"});
+    struct Case {
+        QDate date;
+        const char* words;
+    };
+    const Case cases[] = {
+        {QDate(2024, 1, 1), "нерабочий праздничный день (по файлу tatar-2024.xml)"},
+        {QDate(2024, 3, 8), "нерабочий праздничный день (по файлу tatar-2024.xml)"},
+        {QDate(2024, 8, 30), "выходной день (по файлу tatar-2024.xml)"},
+        {QDate(2024, 8, 29), "сокращённый рабочий день (по файлу tatar-2024.xml)"},
+        {QDate(2024, 8, 31), "выходной день (по файлу tatar-2024.xml)"},
+        {QDate(2026, 7, 3),
+         "нерабочий праздничный день «День Независимости Республики Беларусь (День Республики)» "
+         "(по файлу by-2026.xml)"},
+        {QDate(2026, 4, 20), "выходной день (по файлу by-2026.xml)"},
+        {QDate(2026, 4, 25), "сокращённый рабочий день (перенос) (по файлу by-2026.xml)"},
+        {QDate(2027, 5, 10), "выходной день (перенос) (по файлу ru-2027.xml)"},
+        {QDate(2027, 6, 12), "нерабочий праздничный день «День России» (по файлу ru-2027.xml)"},
+        {QDate(2027, 6, 14), "выходной день (перенос) (по файлу ru-2027.xml)"},
+    };
+    for (const Case& c : cases) {
+        TDatePopup* calendar = calendarOn(c.date.toString(QStringLiteral("dd.MM.yyyy")));
+        QVERIFY(calendar != nullptr);
+        const QString words = QString::fromUtf8(c.words);
+        QCOMPARE(calendar->dateTextFormat(c.date).toolTip(), words);
+        QVERIFY2(calendar->dateWords(c.date).endsWith(QStringLiteral(" г., ") + words),
+                 qPrintable(calendar->dateWords(c.date)));
+    }
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+// A year's file with one day off, named as the user might name it.
+QByteArray yearXml(int year) {
+    return "<calendar year=\"" + QByteArray::number(year) +
+           "\" country=\"ru\">\n<days>\n<day d=\"06.13\" t=\"1\"/>\n</days>\n</calendar>\n";
+}
+
+void WindowCalendarFilesTest::sameNameAddAsksFirst_data() {
+    QTest::addColumn<int>("answer");  // the button pressed; NoButton: Enter
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("replaced") << int(QMessageBox::Yes) << yearXml(2029) << true << true;
+    QTest::newRow("cancelled") << int(QMessageBox::Cancel) << yearXml(2029) << true << false;
+    QTest::newRow("Enter: the safe answer") << int(QMessageBox::NoButton) << yearXml(2029) << true
+                                            << false;
+    // Refused before anything is asked.
+    QTest::newRow("broken") << int(QMessageBox::Ok) << QByteArray("<calendar year=\"2029\">")
+                            << false << false;
+}
+
+// «Добавить файл…» with a file of a name the folder has: asked first, with
+// what the replacement takes away, «Отмена» the default; only «Заменить»
+// replaces the old file's bytes, and says where its year went.
+void WindowCalendarFilesTest::sameNameAddAsksFirst() {
+    QFETCH(int, answer);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, asked);
+    QFETCH(bool, replaced);
+    const QString kept = QDir(CalendarFolder::standardPath()).filePath(QStringLiteral("ru-2028.xml"));
+    writeFile(kept, yearXml(2028));
+    form_.reset();
+    form_ = std::make_unique<TForm1>(clock_, settings_.source());
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    const QString source = elsewhere_.filePath(QStringLiteral("ru-2028.xml"));
+    writeFile(source, bytes);
+    withDialog([&](TCalendarDialog& dialog) {
+        const QStringList rows = rowsOf(dialog);
+        QVERIFY(rows.contains(QStringLiteral("2028 | файл ru-2028.xml")));
+        dialog.setFileChooser([&](QWidget*) { return source; });
+        MessageBoxAnswerer boxes(static_cast<QMessageBox::StandardButton>(answer));
+        QTest::mouseClick(button(dialog, "AddCalendarFile"), Qt::LeftButton);
+        QCOMPARE(boxes.shown().size(), 1);
+        const ShownBox& box = boxes.shown().front();
+        if (!asked) {
+            QCOMPARE(box.icon, QMessageBox::Critical);
+            QVERIFY2(box.text.startsWith(QStringLiteral("Файл «ru-2028.xml», строка 1: ")), qPrintable(box.text));
+        } else {
+            QCOMPARE(box.text, QStringLiteral("Заменить файл «ru-2028.xml»?"));
+            QCOMPARE(box.informativeText,
+                     QStringLiteral("В папке уже есть файл с таким именем: новый займёт его место. "
+                                    "В новом нет того, что давал старый: 2028 год будет считаться "
+                                    "по правилу Трудового кодекса (предварительно)."));
+            QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::Cancel);
+            QCOMPARE(box.defaultButton, QMessageBox::Cancel);
+            QCOMPARE(box.escapeButton, QMessageBox::Cancel);
+        }
+        const auto* status = dialog.findChild<QLabel*>(QStringLiteral("CalendarFilesStatus"));
+        if (replaced) {
+            QVERIFY(rowsOf(dialog).contains(QStringLiteral("2029 | файл ru-2028.xml")));
+            QVERIFY(!rowsOf(dialog).contains(QStringLiteral("2028 | файл ru-2028.xml")));
+            QVERIFY(status->isVisible());
+            QCOMPARE(status->text(),
+                     QStringLiteral("Файл «ru-2028.xml» заменён. 2028 год теперь считается по "
+                                    "правилу Трудового кодекса (предварительно)."));
+        } else {
+            QCOMPARE(rowsOf(dialog), rows);
+            QVERIFY(!status->isVisible());
+        }
+    });
+    QCOMPARE(fileBytes(kept), replaced ? bytes : yearXml(2028));
+    QCOMPARE(QDir(CalendarFolder::standardPath()).entryList(QDir::Files), QStringList{"ru-2028.xml"});
+}
+
+// «Убрать файл» says where the file's years go and offers «Вернуть файл»,
+// which puts the same bytes back and the rows as they were.
+void WindowCalendarFilesTest::removedFileCanBePutBack() {
+    startWithFixtures({"tatar-2024.xml"});
+    const QString path = QDir(CalendarFolder::standardPath()).filePath(QStringLiteral("tatar-2024.xml"));
+    const QByteArray bytes = fileBytes(path);
+    withDialog([&](TCalendarDialog& dialog) {
+        const QStringList rows = rowsOf(dialog);
+        QVERIFY(rows.contains(QStringLiteral("2024 | файл tatar-2024.xml")));
+        auto* restore = button(dialog, "RestoreCalendarFile");
+        const auto* status = dialog.findChild<QLabel*>(QStringLiteral("CalendarFilesStatus"));
+        QVERIFY(!restore->isVisible());
+        selectRow(dialog, QStringLiteral("файл tatar-2024.xml"));
+        QTest::mouseClick(button(dialog, "RemoveCalendarFile"), Qt::LeftButton);
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(rowsOf(dialog).front().endsWith(QStringLiteral(" | постановления Правительства")));
+        QCOMPARE(rowsOf(dialog).size(), 2);
+        QCOMPARE(status->text(),
+                 QStringLiteral("Файл «tatar-2024.xml» убран. 2024 год теперь считается по "
+                                "постановлению Правительства. Его можно вернуть кнопкой «Вернуть файл»."));
+        QVERIFY(restore->isVisible());
+        QTest::mouseClick(restore, Qt::LeftButton);
+        QCOMPARE(fileBytes(path), bytes);
+        QCOMPARE(rowsOf(dialog), rows);
+        QVERIFY(!restore->isVisible());
+        QCOMPARE(status->text(), QStringLiteral("Файл «tatar-2024.xml» возвращён."));
+    });
+    QCOMPARE(calendarOn(QStringLiteral("30.08.2024"))->dateTextFormat(QDate(2024, 8, 30)).toolTip(),
+             QStringLiteral("выходной день (по файлу tatar-2024.xml)"));
+}
+
+// Whether the screen shows the list as it would draw its rows now: the
+// window's picture on the screen against the list drawn afresh.
+bool listOnScreenIsItsRows(QTreeWidget* list) {
+    QWidget* window = list->window();
+    const QPixmap screen = window->screen()->grabWindow(window->winId());
+    const QPixmap fresh = list->viewport()->grab();
+    const qreal ratio = screen.devicePixelRatio();
+    const QRect area(list->viewport()->mapTo(window, QPoint(0, 0)) * ratio,
+                     list->viewport()->size() * ratio);
+    return screen.copy(area).toImage().convertToFormat(QImage::Format_RGB32) ==
+           fresh.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The rows the list lays out, top to bottom, as "years | where from".
+QStringList visualRows(QTreeWidget* list) {
+    QStringList rows;
+    for (int y = 0; y < list->viewport()->height(); ++y) {
+        const QModelIndex index = list->indexAt(QPoint(1, y));
+        if (!index.isValid()) continue;
+        const QRect rect = list->visualRect(index);
+        rows.append(index.siblingAtColumn(0).data().toString() + QStringLiteral(" | ") +
+                    index.siblingAtColumn(1).data().toString());
+        y = rect.bottom();
+    }
+    return rows;
+}
+
+// What a screen reader hears of each row's first cell.
+QStringList heardRows(QTreeWidget* list) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
+    QAccessibleTableInterface* table = accessible != nullptr ? accessible->tableInterface() : nullptr;
+    QStringList rows;
+    for (int row = 0; table != nullptr && row < table->rowCount(); ++row) {
+        QAccessibleInterface* cell = table->cellAt(row, 0);
+        rows.append(cell != nullptr ? cell->text(QAccessible::Name) : QStringLiteral("?"));
+    }
+    return rows;
+}
+
+// The dialog's list after each remove, put back and add: the rows laid out
+// and on the screen are the rows of the folder at once, and a screen
+// reader hears each with its years, its source and the file's country.
+void WindowCalendarFilesTest::listDrawnAndHeardAsItsRows() {
+    writeFile(QDir(CalendarFolder::standardPath()).filePath(QStringLiteral("Татарстан 2025.xml")),
+              "<calendar year=\"2025\" country=\"tatar\"><days/></calendar>");
+    startWithFixtures({"tatar-2024.xml"});
+    const QString by = elsewhere_.filePath(QStringLiteral("by-2026.xml"));
+    {
+        QFile fixture(QStringLiteral(":/fixtures/by-2026.xml"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        writeFile(by, fixture.readAll());
+    }
+    const std::int64_t last = calc::production::lastDecreeYear();
+    const QString rule = QStringLiteral("%1–9999 | правило Трудового кодекса — предварительно").arg(last + 1);
+    const QString ruleHeard =
+        QStringLiteral("%1–9999 — правило Трудового кодекса — предварительно").arg(last + 1);
+    // The decree years from `first` on.
+    const auto span = [last](std::int64_t first) {
+        return first == last ? QString::number(first) : QStringLiteral("%1–%2").arg(first).arg(last);
+    };
+    withDialog([&](TCalendarDialog& dialog) {
+        auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("CalendarYears"));
+        const auto check = [&](const QStringList& rows, const QStringList& heard) {
+            QCOMPARE(rowsOf(dialog), rows);
+            QCOMPARE(visualRows(list), rows);
+            QCOMPARE(heardRows(list), heard);
+            QTRY_VERIFY_WITH_TIMEOUT(listOnScreenIsItsRows(list), 2000);
+        };
+        const QStringList both = {
+            "2013–2023 | постановления Правительства", "2024 | файл tatar-2024.xml",
+            "2025 | файл Татарстан 2025.xml", QStringLiteral("2026–%1 | постановления Правительства").arg(last), rule};
+        const QStringList bothHeard = {
+            "2013–2023 — постановления Правительства", "2024 — файл tatar-2024.xml, ru, регион tatar",
+            "2025 — файл Татарстан 2025.xml, ru, регион tatar",
+            QStringLiteral("2026–%1 — постановления Правительства").arg(last), ruleHeard};
+        check(both, bothHeard);
+
+        selectRow(dialog, QStringLiteral("файл tatar-2024.xml"));
+        QTest::mouseClick(button(dialog, "RemoveCalendarFile"), Qt::LeftButton);
+        check({"2013–2024 | постановления Правительства", "2025 | файл Татарстан 2025.xml",
+               QStringLiteral("2026–%1 | постановления Правительства").arg(last), rule},
+              {"2013–2024 — постановления Правительства", "2025 — файл Татарстан 2025.xml, ru, регион tatar",
+               QStringLiteral("2026–%1 — постановления Правительства").arg(last), ruleHeard});
+        // Nothing selected: the removed file's row is gone, and no other
+        // file is removed by a second press.
+        QVERIFY(list->currentItem() == nullptr);
+        QVERIFY(!button(dialog, "RemoveCalendarFile")->isEnabled());
+
+        QTest::mouseClick(button(dialog, "RestoreCalendarFile"), Qt::LeftButton);
+        check(both, bothHeard);
+
+        dialog.setFileChooser([&](QWidget*) { return by; });
+        QTest::mouseClick(button(dialog, "AddCalendarFile"), Qt::LeftButton);
+        check({"2013–2023 | постановления Правительства", "2024 | файл tatar-2024.xml",
+               "2025 | файл Татарстан 2025.xml", "2026 | файл by-2026.xml",
+               span(2027) + QStringLiteral(" | постановления Правительства"), rule},
+              {"2013–2023 — постановления Правительства", "2024 — файл tatar-2024.xml, ru, регион tatar",
+               "2025 — файл Татарстан 2025.xml, ru, регион tatar",
+               "2026 — файл by-2026.xml, календарь другой страны: by",
+               span(2027) + QStringLiteral(" — постановления Правительства"), ruleHeard});
+        QCOMPARE(list->currentItem()->text(1), QStringLiteral("файл by-2026.xml"));
+        QVERIFY(!list->currentItem()->icon(2).isNull());  // the warning's sign
+        QVERIFY(list->topLevelItem(1)->icon(2).isNull());
+    });
+}
+
+void WindowCalendarFilesTest::outOfDateOnlyWhenTheCalendarChangesIt_data() {
+    QTest::addColumn<QStringList>("fields");  // the four, in the window's order
+    QTest::addColumn<bool>("differenceOut");
+    QTest::addColumn<bool>("shiftOut");
+    QTest::newRow("working days over the file's year; a shift of 0 days")
+        << QStringList{"31.12.2024", "01.01.2024", "14.12.2024", "0"} << true << false;
+    QTest::newRow("a difference before 2013; a plain shift across the year")
+        << QStringList{"01.01.2010", "01.01.2000", "20.12.2023", "30"} << false << false;
+    QTest::newRow("a failure message stays as it is")
+        << QStringList{"32.01.2024", "01.01.2024", "14.12.2024", "1 рд"} << false << false;
+    QTest::newRow("a working-day shift into the year; a difference beside it")
+        << QStringList{"31.12.2025", "01.01.2025", "28.12.2023", "5 рд"} << false << true;
+    QTest::newRow("a working-day shift in another year")
+        << QStringList{"31.12.2025", "01.01.2025", "14.05.2025", "5 рд"} << false << false;
+    QTest::newRow("a failed shift stays as it is")
+        << QStringList{"31.12.2025", "01.01.2025", "14.12.2024", "рд"} << false << false;
+}
+
+// A calendar file added greys a result only when the result used a year it
+// changed: working days or hours over it, or a working-day shift across it.
+void WindowCalendarFilesTest::outOfDateOnlyWhenTheCalendarChangesIt() {
+    QFETCH(QStringList, fields);
+    QFETCH(bool, differenceOut);
+    QFETCH(bool, shiftOut);
+    const QList<TMaskEdit*> edits = {form_->MaskEdit1, form_->MaskEdit2, form_->MaskEdit3, form_->MaskEdit4};
+    for (qsizetype i = 0; i < edits.size(); ++i) edits[i]->setFieldText(fields[i]);
+    form_->Button1->click();
+    const QString difference = form_->Label4->toolTip();
+    const QString shift = form_->Label8->toolTip();
+    const QString source = elsewhere_.filePath(QStringLiteral("tatar-2024.xml"));
+    {
+        QFile fixture(QStringLiteral(":/fixtures/tatar-2024.xml"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        writeFile(source, fixture.readAll());
+    }
+    withDialog([&](TCalendarDialog& dialog) {
+        dialog.setFileChooser([&](QWidget*) { return source; });
+        QTest::mouseClick(button(dialog, "AddCalendarFile"), Qt::LeftButton);
+    });
+    const QString stale = QStringLiteral("(устарело: изменён производственный календарь)");
+    QVERIFY2(form_->Label4->toolTip().endsWith(stale) == differenceOut, qPrintable(form_->Label4->toolTip()));
+    QVERIFY2(form_->Label8->toolTip().endsWith(stale) == shiftOut, qPrintable(form_->Label8->toolTip()));
+    if (!differenceOut) QCOMPARE(form_->Label4->toolTip(), difference);
+    if (!shiftOut) QCOMPARE(form_->Label8->toolTip(), shift);
+}
+
+// The shift row says «по файлу …» when its working days crossed a year of a
+// file, as the difference row does.
+void WindowCalendarFilesTest::shiftSaysItsFile() {
+    startWithFixtures({"by-2026.xml"});
+    form_->MaskEdit3->setFieldText(QStringLiteral("24.04.2026"));
+    form_->MaskEdit4->setFieldText(QStringLiteral("1 рд"));
+    form_->Button1->click();
+    QCOMPARE(form_->Label8->caption(), QStringLiteral("= 25.04.2026"));
+    QCOMPARE(form_->Label8->toolTip(), QStringLiteral("суббота, 25 апреля 2026 г. (по файлу by-2026.xml)"));
+    QCOMPARE(accessibleDescription(form_->Label8), form_->Label8->toolTip());
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<WindowCalendarFilesTest>(argc, argv); }

@@ -35,8 +35,8 @@ std::int64_t lastDecreeYear() noexcept;
 enum class DayKind {
     Working,             // a working day
     TransferredWorking,  // a Saturday or Sunday made a working day by a decree
-    Weekend,             // a Saturday or Sunday off
-    Holiday,             // a non-working holiday of the Labour Code
+    Weekend,             // a Saturday or Sunday off, or a day a file gives off with no reason
+    Holiday,             // a non-working holiday (the Labour Code's, or one a file names)
     TransferredDayOff,   // a weekday made a day off by a transfer
 };
 
@@ -101,7 +101,10 @@ struct DayRow {
     int month = 0;                    // as written; checked by the validator
     int day = 0;
     DayType type = DayType::DayOff;   // a value outside 1..3 is refused by the validator
-    bool holiday = false;             // a day off that is a holiday (the row names one), not a transfer
+    // A day off the row names a holiday (xmlcalendar's h), and that
+    // holiday's title as the file gives it, empty when it gives none.
+    bool holiday = false;
+    std::string holidayTitle;
     int line = 0;                     // the source line, for messages; 0 when there is none
     // The day whose day off this one takes (xmlcalendar's f="MM.DD"), 0 and
     // 0 for none. A Saturday or Sunday named so and not listed itself is a
@@ -129,7 +132,12 @@ class Calendar {
 public:
     Calendar();  // the built-in calendar
 
-    // A copy in which each of `years` replaces that year. `source` names
+    // A copy in which each of `years` replaces that year. A day off a row
+    // lists is a Holiday when the row names a holiday or the date is one of
+    // the Labour Code's non-working holidays (files leave `h` out: 1 January
+    // is a holiday all the same), else a TransferredDayOff when the row names
+    // the day it was moved from, else a Weekend: a day off the file gives
+    // no reason for is not called a transfer. `source` names
     // where the rows come from (a file's name), shown as «по файлу <source>».
     // Throws calc::EConvertError with a Russian message that names the
     // source, the line and what is wrong («Файл «2028.xml», строка 14: дня
@@ -152,6 +160,9 @@ public:
     DayKind kindOf(std::int64_t day) const noexcept;
     bool isWorkingDay(std::int64_t day) const noexcept;
     bool isShortened(std::int64_t day) const noexcept;  // a working day one hour shorter
+    // The title of the holiday a file's row names for the day, as the file
+    // gives it («День Республики Татарстан»); empty for any other day.
+    std::string holidayTitle(std::int64_t day) const;
     // Preconditions for both: earlier <= later, both covered.
     std::int64_t workingDaysBetween(std::int64_t earlier, std::int64_t later) const noexcept;
     // Hours of a 40-hour week after `earlier` up to and including `later`:

@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
-MessageBoxAnswerer::MessageBoxAnswerer() { QCoreApplication::instance()->installEventFilter(this); }
+MessageBoxAnswerer::MessageBoxAnswerer(QMessageBox::StandardButton answer) : answer_(answer) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
 
 MessageBoxAnswerer::~MessageBoxAnswerer() {
     QCoreApplication::instance()->removeEventFilter(this);
@@ -31,12 +34,21 @@ void MessageBoxAnswerer::answer(QWidget* modal) {
         return;
     }
     auto* box = qobject_cast<QMessageBox*>(modal);
-    QAbstractButton* ok = box != nullptr ? box->button(QMessageBox::Ok) : nullptr;
-    if (ok == nullptr) {
+    QAbstractButton* button = nullptr;
+    if (box != nullptr) {
+        button = answer_ == QMessageBox::NoButton ? static_cast<QAbstractButton*>(box->defaultButton())
+                                                  : box->button(answer_);
+    }
+    if (button == nullptr) {
         unexpected_.append(QString::fromLatin1(modal->metaObject()->className()));
         modal->close();
         return;
     }
-    shown_.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
-    ok->click();
+    const auto standard = [box](QAbstractButton* b) {
+        return b != nullptr ? box->standardButton(b) : QMessageBox::NoButton;
+    };
+    shown_.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                   box->informativeText(), standard(static_cast<QAbstractButton*>(box->defaultButton())),
+                   standard(box->escapeButton())});
+    button->click();
 }

@@ -1,5 +1,6 @@
 // Answers the message boxes a window test meets. While it lives, every
-// modal message box is answered with OK as soon as its own event loop runs,
+// modal message box is answered with OK (or the button given, or with no
+// button given its default, as Enter would) as soon as its own event loop runs,
 // and what it showed is kept for the test to check; any other modal window
 // is closed and kept as unexpected. Watching the application's events, it
 // answers a box however deep in a handler or a constructor it was opened,
@@ -17,11 +18,14 @@ struct ShownBox {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    QString informativeText;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;  // Enter's
+    QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;   // Escape's
 };
 
 class MessageBoxAnswerer : public QObject {
 public:
-    MessageBoxAnswerer();
+    explicit MessageBoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok);
     ~MessageBoxAnswerer() override;
     MessageBoxAnswerer(const MessageBoxAnswerer&) = delete;
     MessageBoxAnswerer& operator=(const MessageBoxAnswerer&) = delete;
@@ -37,6 +41,7 @@ protected:
 private:
     void answer(QWidget* modal);
 
+    QMessageBox::StandardButton answer_;
     QList<ShownBox> shown_;
     QStringList unexpected_;
 };
