@@ -359,6 +359,9 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
 void TMaskEdit::pressEscape(QKeyEvent* event) {
     if (fieldText() != textAtFocusIn_) {
         editFieldText(textAtFocusIn_);
+        // Selected whole, as on entering: the next digit starts a new date
+        // instead of landing past the field's end.
+        selectAll();
         event->accept();
         return;
     }

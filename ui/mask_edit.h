@@ -28,7 +28,7 @@
 //   another control of its window (a context menu, a message box, a popup or
 //   another window taking the keyboard for a while is not a new entry, nor
 //   is a caption of the window clicked to select its text for copying),
-//   as an edit Ctrl+Z takes back;
+//   as an edit Ctrl+Z takes back, and selects it all as entering does;
 // - a paste or drop (Ctrl+V, Shift+Insert, the menu, the middle button's
 //   selection, a drag) that wholePaste turns into a text replaces the whole
 //   field, as one edit (a field of a kind of its own, such as TDateEdit,

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -46,6 +47,7 @@ private slots:
     void incrementInCalendarUnits_data();
     void incrementInCalendarUnits();
     void clickOnAResultKeepsEscapesRestorePoint();
+    void typedAfterEscape();
     void typedOverADate_data();
     void typedOverADate();
     void typedAfterEntering_data();
@@ -260,6 +262,33 @@ void WindowKeysTest::clickOnAResultKeepsEscapesRestorePoint() {
     QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, inField);
     pressKey(Qt::Key_Escape);
     QCOMPARE(field->fieldText(), typed);
+}
+
+// Escape brings back the date the field was entered with, selected whole as
+// on entering: the next digits start a new date, and none is dropped. A
+// digit with no room left (the cursor at the field's end) beeps.
+void WindowKeysTest::typedAfterEscape() {
+    TMaskEdit* edit = form_->MaskEdit1;
+    QSignalSpy rejected(edit, &TMaskEdit::keyRejected);
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, pointAt(edit, 3));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QTest::keyClicks(edit, QStringLiteral("01.01.2000"));
+    QCOMPARE(edit->fieldText(), QStringLiteral("01.01.2000"));
+    pressKey(Qt::Key_Escape);
+    QCOMPARE(edit->fieldText(), kToday);
+    QCOMPARE(edit->selectedText(), kToday);
+    QTest::keyClicks(edit, QStringLiteral("0505"));
+    QCOMPARE(edit->fieldText(), QStringLiteral("05.05.    "));
+    QCOMPARE(rejected.count(), 0);
+
+    // Back to the entry's date again; with the cursor moved to the end, a
+    // digit has nowhere to go.
+    pressKey(Qt::Key_Escape);
+    QCOMPARE(edit->fieldText(), kToday);
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_7);
+    QCOMPARE(edit->fieldText(), kToday);
+    QCOMPARE(rejected.count(), 1);
 }
 
 // A date typed over another, from the first position of a part or from
