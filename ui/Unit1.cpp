@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "announcer.h"
 #include "application.h"
 #include "calendar_dialog.h"
 #include "date_popup.h"
@@ -171,14 +172,30 @@ void TForm1::Button2Click() {
 // writing some rows: the rows are told the run ended all the same.
 void TForm1::recalculate(const std::function<void()>& command) {
     struct Run {
+        TForm1* form;
         std::array<ResultRow*, 2> rows;
         ~Run() {
             for (ResultRow* row : rows) row->calculationEnded();
+            form->announceResults();
         }
     };
-    const Run run{{differenceRow_, shiftRow_}};
+    written_.clear();
+    const Run run{this, {differenceRow_, shiftRow_}};
     for (ResultRow* row : run.rows) row->calculationStarted();
     command();
+}
+
+void TForm1::announceResults() {
+    QStringList changed;
+    QStringList all;
+    for (const Written& written : std::as_const(written_)) {
+        all.append(written.caption);
+        if (written.caption != written.before) changed.append(written.caption);
+    }
+    // A command that wrote nothing ended in a message box, which is heard.
+    if (all.isEmpty()) return;
+    if (announcer_ == nullptr) announcer_ = new TAnnouncer(this);
+    announcer_->announce((changed.isEmpty() ? all : changed).join(u'\n'));
 }
 
 TMaskEdit* TForm1::edit(calc::Field field) const {
@@ -207,7 +224,9 @@ ResultRow* TForm1::row(calc::Result result) const {
 
 void TForm1::setResult(calc::Result result, const std::string& text) {
     TLabel* label = result == calc::Result::Difference ? Label4 : Label8;
+    const QString before = label->caption();
     label->setCaption(QString::fromStdString(text));
+    written_.append({label->caption(), before});
     row(result)->written();
 }
 

@@ -6,6 +6,7 @@
 // have test programs of their own (window_*_test.cpp).
 #include "window_fixture.h"
 
+#include "announcer.h"
 #include "result_row.h"
 #include "test_main.h"
 #include "test_support/settings.h"
@@ -90,6 +91,8 @@ private slots:
     void resultsDescribed();
     void outOfDateResults_data();
     void outOfDateResults();
+    void resultsAnnounced_data();
+    void resultsAnnounced();
 
 private:
     void runStep(const QString& step);
@@ -569,5 +572,88 @@ void WindowTest::outOfDateResults() {
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<WindowTest>(argc, argv); }
+
+namespace {
+
+// The words of each notification as it starts showing, in turn: offscreen
+// there is no bus for the accessibility events, which follow the showing.
+class Announcements : public QObject {
+public:
+    Announcements() { qApp->installEventFilter(this); }
+    QStringList heard;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(watched);
+            if (shown != nullptr && shown->role() == QAccessible::Notification) {
+                QStringList labels;
+                for (int i = 0; i < shown->childCount(); ++i) {
+                    labels.append(shown->child(i)->text(QAccessible::Name));
+                }
+                heard.append(labels.join(u'|'));
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+// After each calculation a screen reader is told, once, the captions that
+// changed (all written ones when none did), or the failure, by a
+// notification that starts showing; the keyboard stays where it was.
+void WindowTest::resultsAnnounced_data() {
+    QTest::addColumn<QString>("before");  // a first calculation, or none
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("words");
+
+    const QString none;
+    QTest::newRow("the button, first: both rows")
+        << none << none << none << "Button1" << "= 0 дней\n= 14.12.2024";
+    QTest::newRow("Enter in the first date: the difference alone")
+        << "Button1" << "MaskEdit1" << "01.12.2024" << "Enter" << "= -13 дней";
+    QTest::newRow("Enter in the increment: the date alone")
+        << "Button1" << "MaskEdit4" << "3" << "Enter" << "= 17.12.2024";
+    QTest::newRow("nothing changed: both again")
+        << "Button1" << none << none << "Button1" << "= 0 дней\n= 14.12.2024";
+    QTest::newRow("a failure, the row below not reached")
+        << "Button1" << "MaskEdit2" << "31.04.2024" << "Enter" << "2 дата неверно записана!";
+    QTest::newRow("the zero reference")
+        << "Button1" << "MaskEdit2" << "01.12.2024" << "Button2" << "= 13 дней";
+}
+
+void WindowTest::resultsAnnounced() {
+    QFETCH(QString, before);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, how);
+    QFETCH(QString, words);
+
+    if (!before.isEmpty()) form_->Button1->click();
+    QWidget* focused = form_->Button1;
+    if (!field.isEmpty()) {
+        auto* edit = form_->findChild<TMaskEdit*>(field);
+        QVERIFY(edit != nullptr);
+        edit->setFieldText(text);
+        focus(edit);
+        focused = edit;
+    }
+    Announcements announcements;
+    if (how == u"Enter") {
+        pressKey(Qt::Key_Return);
+    } else {
+        form_->findChild<QPushButton*>(how)->click();
+    }
+
+    QCOMPARE(announcements.heard, QStringList{words});
+    QCOMPARE(QApplication::focusWidget(), focused);
+    auto* announcer = form_->findChild<TAnnouncer*>();
+    QVERIFY(announcer != nullptr);
+    QCOMPARE(announcer->words(), words);
+    QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+}
 
 #include "window_test.moc"
