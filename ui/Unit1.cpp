@@ -4,6 +4,7 @@
 #include "application.h"
 #include "calendar_dialog.h"
 #include "date_popup.h"
+#include "result_keys.h"
 #include "result_row.h"
 
 #include "calc/calendar.h"
@@ -137,6 +138,8 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
     };
     differenceRow_ = new ResultRow(Label4, {MaskEdit1, MaskEdit2}, reading, this);
     shiftRow_ = new ResultRow(Label8, {MaskEdit3, MaskEdit4}, reading, this);
+    new ResultKeys(Label4, {MaskEdit1, MaskEdit2});
+    new ResultKeys(Label8, {MaskEdit3, MaskEdit4});
     connect(Button1, &QPushButton::clicked, this,
             [this] { TApplication::runHandler([this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this,

@@ -1,5 +1,7 @@
 #include "mask_edit.h"
 
+#include "menus.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -326,6 +328,9 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
     const int carriedTo = std::exchange(carriedTo_, -1);
     const int digitTypedAt = std::exchange(digitTypedAt_, -1);
     const int freshPart = std::exchange(freshPart_, -1);
+    if (openContextMenuByKey(this, event)) {
+        return;
+    }
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         event->accept();
         pasteClipboard();
@@ -487,7 +492,12 @@ void TMaskEdit::contextMenuEvent(QContextMenuEvent* event) {
             connect(action, &QAction::triggered, this, &TMaskEdit::pasteClipboard);
         }
     }
+    if (!actions().isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(actions());
+    }
     addOwnActions(menu);
+    giveAccessLetters(menu);
     menu->popup(event->globalPos());
     event->accept();
 }

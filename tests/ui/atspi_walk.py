@@ -9,7 +9,8 @@ by its date and what the production calendar makes of it, as it moves with
 the arrows. After Calculate (Enter in a field): the new difference, the new
 date and a failure told once by a notification that starts showing, which
 Orca presents wherever the keyboard is, the keyboard staying put. Exits 1 at
-the first thing heard wrong, saying what."""
+the first thing heard wrong, saying what. A result reached by F6 and copied
+by Ctrl+Shift+C, the keyboard alone."""
 
 import atexit
 import datetime
@@ -256,6 +257,36 @@ shifted = today + datetime.timedelta(days=10)
 told = calculate("a shift")
 check(told == [f"= {shifted:%d.%m.%Y}"],
       f"the new date alone is told once: {told}, {shifted:%d.%m.%Y} expected")
+
+# The new date reached from the increment by F6, heard with its date in
+# words, copied with Ctrl+Shift+C and pasted back into the increment, whose
+# paste takes the first line: the keyboard alone.
+def with_modifiers(mask, keysym):
+    pyatspi.Registry.generateKeyboardEvent(mask, None, pyatspi.KEY_LOCKMODIFIERS)
+    press(keysym)
+    pyatspi.Registry.generateKeyboardEvent(mask, None, pyatspi.KEY_UNLOCKMODIFIERS)
+    pump(0.1)
+
+
+CONTROL, SHIFT = 4, 1
+heard.clear()
+key(0xFFC3)  # F6
+role, name = last_heard()
+check((role, name) == ("label", f"= {shifted:%d.%m.%Y}"),
+      f"F6 reaches the new date: «{name}» ({role})")
+result = next((c for c in children(window) if c.name == f"= {shifted:%d.%m.%Y}"), None)
+check(result is not None and result.description == long_date(shifted),
+      f"the result is heard with its date in words: «{result.description if result else ''}»")
+with_modifiers(CONTROL | SHIFT, ord("c"))
+heard.clear()
+key(0xFF1B)  # Escape
+check(last_heard() == ("text", "Приращение"), f"Escape goes back to the field: {last_heard()}")
+with_modifiers(CONTROL, ord("a"))
+with_modifiers(CONTROL, ord("v"))
+pump(0.3)
+pasted = increment.queryText().getText(0, -1)
+check(pasted == f"= {shifted:%d.%m.%Y}", f"the result copied by keyboard pastes: «{pasted}»")
+
 check(field.queryComponent().grabFocus(), "the first date field takes the keyboard again")
 pump(0.5)
 press(0xFF50, *digits("99"))

@@ -304,11 +304,13 @@ void WindowTest::contextMenusInRussian_data() {
     QTest::addColumn<QStringList>("words");
     const QStringList field = {"Отменить действие", "Повторить действие", "Вырезать",
                                "Копировать", "Вставить", "Удалить", "Выделить всё"};
-    QTest::newRow("date field") << "MaskEdit1"
-                                << field + QStringList{"Календарь…", "Сегодня", "Производственный календарь…"};
-    QTest::newRow("increment field") << "MaskEdit4" << field;
-    QTest::newRow("difference") << "Label4" << QStringList{"Копировать", "Выделить всё"};
-    QTest::newRow("shifted date") << "Label8" << QStringList{"Копировать", "Выделить всё"};
+    const QString copyResult = QStringLiteral("Копировать результат");
+    QTest::newRow("date field")
+        << "MaskEdit1"
+        << field + QStringList{copyResult, "Календарь…", "Сегодня", "Производственный календарь…"};
+    QTest::newRow("increment field") << "MaskEdit4" << field + QStringList{copyResult};
+    QTest::newRow("difference") << "Label4" << QStringList{"Копировать", "Выделить всё", copyResult};
+    QTest::newRow("shifted date") << "Label8" << QStringList{"Копировать", "Выделить всё", copyResult};
 }
 
 void WindowTest::contextMenusInRussian() {
