@@ -203,6 +203,10 @@ void WindowClipboardTest::pastedDates_data() {
     QTest::newRow("no such day: refused") << "Ctrl+V" << "31.4.24" << 0 << "01.02.2038" << 1;
     QTest::newRow("no digit: refused") << "Ctrl+V" << "дата" << 0 << "01.02.2038" << 1;
     QTest::newRow("digits that fit the year") << "Ctrl+V" << "2024" << 6 << "01.02.2024" << 0;
+    // A number before the date is no part of it; nine digits are no date.
+    QTest::newRow("a number and a year before the date")
+        << "Ctrl+V" << "5 2024 10.03.2025" << 0 << "10.03.2025" << 0;
+    QTest::newRow("nine digits: refused") << "Ctrl+V" << "010202024" << -1 << "01.02.2038" << 1;
 }
 
 void WindowClipboardTest::pastedDates() {

@@ -496,6 +496,10 @@ void WindowTest::outOfDateResults_data() {
     QTest::newRow("zero reference stopped by the first row")
         << QStringList{"MaskEdit4=3", "calculate", "MaskEdit1=14.13.2024", "zero"} << false << ""
         << true << "вторник, 17 декабря 2024 г." + edited;
+    // The fields' change says more than the settings' that follows it.
+    QTest::newRow("edited, then the regional settings changed")
+        << QStringList{"MaskEdit4=1,5", "calculate", "MaskEdit4=2,5", "english settings"} << false
+        << zero << true << tomorrow + edited;
     QTest::newRow("shift past the writer's range, in a message box")
         << QStringList{"MaskEdit4=1", "calculate", "MaskEdit4=1e12", "calculate"} << false << zero
         << true << edited.trimmed();
@@ -509,6 +513,11 @@ void WindowTest::runStep(const QString& step) {
     }
     if (step == QLatin1String("zero")) {
         QTest::mouseClick(form_->Button2, Qt::LeftButton);
+        return;
+    }
+    if (step == QLatin1String("english settings")) {
+        settings_.change(calc::test::englishSettings());
+        announceSettingsChange(form_.get());
         return;
     }
     const qsizetype at = step.indexOf(QRegularExpression(QStringLiteral("[=~<^]")));
