@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QAction>
 #include <QLabel>
@@ -359,6 +360,19 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
     } else {
         typeOther(typed.at(0), carriedTo, digitTypedAt, freshPart);
     }
+}
+
+void TMaskEdit::inputMethodEvent(QInputMethodEvent* event) {
+    const QString committed = event->commitString();
+    if (isMasked() && std::any_of(committed.cbegin(), committed.cend(), [](QChar c) {
+            return c.isNumber() && !isAsciiDigit(c);
+        })) {
+        // The validator would undo it without a sound.
+        event->accept();
+        reject();
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
 }
 
 void TMaskEdit::pressEscape(QKeyEvent* event) {

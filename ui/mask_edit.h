@@ -101,6 +101,9 @@ protected:
     void forgetTypedKeys();
 
     void keyPressEvent(QKeyEvent* event) override;
+    // A digit of another script composed by an input method is refused
+    // with a beep, as the same key typed is.
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -458,6 +458,7 @@ void MaskEditTest::onlyDigitsZeroToNine() {
     edit_->setFieldText(QStringLiteral("14.12.2024"));
     edit_->setFocus(Qt::MouseFocusReason);
     edit_->setCursorPosition(0);
+    QSignalSpy rejected(edit_, &TMaskEdit::keyRejected);
     if (source == u"key") {
         QKeyEvent press(QEvent::KeyPress, static_cast<int>(text.at(0).unicode()), Qt::NoModifier,
                         text);
@@ -480,6 +481,9 @@ void MaskEditTest::onlyDigitsZeroToNine() {
         QCoreApplication::sendEvent(edit_, &compose);
     }
     QCOMPARE(edit_->displayText(), shown);
+    // Refused by any way in, with a beep: nothing goes missing silently.
+    const bool refused = shown == QStringLiteral("14.12.2024");
+    QCOMPARE(rejected.count(), refused ? 1 : 0);
 }
 
 // A paste or drop with no digit 0-9, into a date field wholly selected,
