@@ -7,7 +7,7 @@
 // - setFieldText() splits the text at the mask's separators and pads or cuts
 //   each part on the left to its width, so " 1. 1.2024" stays right-aligned;
 // - a digit position takes only the digits 0 to 9, whether typed, pasted,
-//   dropped or composed by an input method;
+//   dropped or composed by an input method; any other digit beeps;
 // - typing overwrites the highlighted position; the separator that ends the
 //   part the cursor is in jumps to the start of the next part, except right
 //   after a digit carried the cursor over that very separator; any other
