@@ -1,9 +1,11 @@
 #include "Unit1.h"
 
+#include "announcer.h"
 #include "application.h"
 #include "calendar_change.h"
 #include "calendar_dialog.h"
 #include "date_popup.h"
+#include "result_keys.h"
 #include "result_row.h"
 
 #include "calc/calendar.h"
@@ -153,6 +155,8 @@ TForm1::TForm1(const calc::Clock& clock, SettingsSource readSettings, QWidget* p
     termNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     termNote_->hide();
     shiftRow_->setNote(termNote_);
+    new ResultKeys(Label4, {MaskEdit1, MaskEdit2});
+    new ResultKeys(Label8, {MaskEdit3, MaskEdit4});
     connect(Button1, &QPushButton::clicked, this,
             [this] { TApplication::runHandler([this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this,
@@ -188,14 +192,30 @@ void TForm1::Button2Click() {
 // writing some rows: the rows are told the run ended all the same.
 void TForm1::recalculate(const std::function<void()>& command) {
     struct Run {
+        TForm1* form;
         std::array<ResultRow*, 2> rows;
         ~Run() {
             for (ResultRow* row : rows) row->calculationEnded();
+            form->announceResults();
         }
     };
-    const Run run{{differenceRow_, shiftRow_}};
+    written_.clear();
+    const Run run{this, {differenceRow_, shiftRow_}};
     for (ResultRow* row : run.rows) row->calculationStarted();
     command();
+}
+
+void TForm1::announceResults() {
+    QStringList changed;
+    QStringList all;
+    for (const Written& written : std::as_const(written_)) {
+        all.append(written.caption);
+        if (written.caption != written.before) changed.append(written.caption);
+    }
+    // A command that wrote nothing ended in a message box, which is heard.
+    if (all.isEmpty()) return;
+    if (announcer_ == nullptr) announcer_ = new TAnnouncer(this);
+    announcer_->announce((changed.isEmpty() ? all : changed).join(u'\n'));
 }
 
 TMaskEdit* TForm1::edit(calc::Field field) const {
@@ -224,7 +244,9 @@ ResultRow* TForm1::row(calc::Result result) const {
 
 void TForm1::setResult(calc::Result result, const std::string& text) {
     TLabel* label = result == calc::Result::Difference ? Label4 : Label8;
+    const QString before = label->caption();
     label->setCaption(QString::fromStdString(text));
+    written_.append({label->caption(), before});
     row(result)->written();
 }
 

@@ -33,12 +33,15 @@
 #include "calc/calc.h"
 
 #include <QLabel>
+#include <QList>
+#include <QString>
 
 #include <functional>
 #include <optional>
 #include <string>
 
 class ResultRow;
+class TAnnouncer;
 class TDatePopup;
 
 class TForm1 : public TForm, public Ui::TForm1, public calc::CalculatorForm {
@@ -74,8 +77,12 @@ protected:
 private:
     TMaskEdit* edit(calc::Field field) const;
     ResultRow* row(calc::Result result) const;
-    // Runs a command that calculates, marking the rows it does not reach.
+    // Runs a command that calculates, marking the rows it does not reach,
+    // and tells a screen reader what it wrote.
     void recalculate(const std::function<void()>& command);
+    // The captions the last command wrote that changed, or all it wrote
+    // when none did, told to a screen reader wherever the keyboard is.
+    void announceResults();
     // A date field's text as Calculate reads it: its day number, or nothing.
     std::optional<double> dayOfField(const QString& text) const;
     // A date field's tooltip and accessible description: its date written
@@ -102,5 +109,12 @@ private:
     ResultRow* shiftRow_ = nullptr;         // Label8, owned as a child
     QLabel* termNote_ = nullptr;            // under Label8: where a term ends; owned as a child
     TDateEdit* calendarField_ = nullptr;    // the field the calendar is open for
+    TAnnouncer* announcer_ = nullptr;       // made on the first calculation
+    // The captions the running command wrote, each with its text before.
+    struct Written {
+        QString caption;
+        QString before;
+    };
+    QList<Written> written_;
     CalendarFolder calendars_;
 };

@@ -1,5 +1,7 @@
 #include "label.h"
 
+#include "menus.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -93,6 +95,17 @@ void TLabel::contextMenuEvent(QContextMenuEvent* event) {
     menu->addSeparator();
     menu->addAction(entry("Select All", QKeySequence::SelectAll), this,
                     [this] { setSelection(0, static_cast<int>(text().size())); });
+    if (!actions().isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(actions());
+    }
+    giveAccessLetters(menu);
     menu->popup(event->globalPos());
     event->accept();
+}
+
+void TLabel::keyPressEvent(QKeyEvent* event) {
+    if (!openContextMenuByKey(this, event)) {
+        QLabel::keyPressEvent(event);
+    }
 }

@@ -5,7 +5,8 @@
 // message beside the fields) wraps at its spaces, never inside a word, onto
 // the lines below (the design leaves them free under each result), and is
 // then as wide as its widest line. A caption made selectable by mouse
-// (textInteractionFlags) is copied with Ctrl+C or from its context menu.
+// (textInteractionFlags) is copied with Ctrl+C or from its context menu,
+// which closes with the label's own actions (QWidget::addAction).
 #pragma once
 
 #include <QLabel>
@@ -33,4 +34,6 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Shift+F10 opens the context menu, as the Menu key does.
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -1,10 +1,13 @@
 #include "mask_edit.h"
 
+#include "menus.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QAction>
 #include <QLabel>
@@ -326,6 +329,9 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
     const int carriedTo = std::exchange(carriedTo_, -1);
     const int digitTypedAt = std::exchange(digitTypedAt_, -1);
     const int freshPart = std::exchange(freshPart_, -1);
+    if (openContextMenuByKey(this, event)) {
+        return;
+    }
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         event->accept();
         pasteClipboard();
@@ -356,9 +362,25 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+void TMaskEdit::inputMethodEvent(QInputMethodEvent* event) {
+    const QString committed = event->commitString();
+    if (isMasked() && std::any_of(committed.cbegin(), committed.cend(), [](QChar c) {
+            return c.isNumber() && !isAsciiDigit(c);
+        })) {
+        // The validator would undo it without a sound.
+        event->accept();
+        reject();
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
+}
+
 void TMaskEdit::pressEscape(QKeyEvent* event) {
     if (fieldText() != textAtFocusIn_) {
         editFieldText(textAtFocusIn_);
+        // Selected whole, as on entering: the next digit starts a new date
+        // instead of landing past the field's end.
+        selectAll();
         event->accept();
         return;
     }
@@ -484,7 +506,12 @@ void TMaskEdit::contextMenuEvent(QContextMenuEvent* event) {
             connect(action, &QAction::triggered, this, &TMaskEdit::pasteClipboard);
         }
     }
+    if (!actions().isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(actions());
+    }
     addOwnActions(menu);
+    giveAccessLetters(menu);
     menu->popup(event->globalPos());
     event->accept();
 }

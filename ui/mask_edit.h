@@ -7,7 +7,7 @@
 // - setFieldText() splits the text at the mask's separators and pads or cuts
 //   each part on the left to its width, so " 1. 1.2024" stays right-aligned;
 // - a digit position takes only the digits 0 to 9, whether typed, pasted,
-//   dropped or composed by an input method;
+//   dropped or composed by an input method; any other digit beeps;
 // - typing overwrites the highlighted position; the separator that ends the
 //   part the cursor is in jumps to the start of the next part, except right
 //   after a digit carried the cursor over that very separator; any other
@@ -28,7 +28,7 @@
 //   another control of its window (a context menu, a message box, a popup or
 //   another window taking the keyboard for a while is not a new entry, nor
 //   is a caption of the window clicked to select its text for copying),
-//   as an edit Ctrl+Z takes back;
+//   as an edit Ctrl+Z takes back, and selects it all as entering does;
 // - a paste or drop (Ctrl+V, Shift+Insert, the menu, the middle button's
 //   selection, a drag) that wholePaste turns into a text replaces the whole
 //   field, as one edit (a field of a kind of its own, such as TDateEdit,
@@ -101,6 +101,9 @@ protected:
     void forgetTypedKeys();
 
     void keyPressEvent(QKeyEvent* event) override;
+    // A digit of another script composed by an input method is refused
+    // with a beep, as the same key typed is.
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -3,8 +3,9 @@
 # of its own (under openbox where it is installed, as on a desktop), with a
 # D-Bus session and an accessibility bus of its own, and
 # walks its accessibility tree over AT-SPI as Orca does (atspi_walk.py): the
-# window's controls and the calendar's by role and name, and the focus
-# moving with the arrows in the calendar.
+# window's controls and the calendar's by role and name, the focus moving
+# with the arrows in the calendar, what it is told after Calculate, and a
+# result reached and copied by keys alone.
 # Usage: atspi_test.sh PATH/TO/sutomer TITLE
 # Exit code 77 (the test is skipped) when Xvfb, D-Bus, the accessibility
 # bus or Debian's python3-pyatspi is missing. Every step has a time limit;

@@ -6,7 +6,11 @@ buttons the ones the design gives them. The calendar (F4 in the first date
 field): its heading's controls named, the weekdays and weeks as headers in
 words, every day by its date in words, and the day the keyboard is on told
 by its date and what the production calendar makes of it, as it moves with
-the arrows. Exits 1 at the first thing heard wrong, saying what."""
+the arrows. After Calculate (Enter in a field): the new difference, the new
+date and a failure told once by a notification that starts showing, which
+Orca presents wherever the keyboard is, the keyboard staying put. Exits 1 at
+the first thing heard wrong, saying what. A result reached by F6 and copied
+by Ctrl+Shift+C, the keyboard alone."""
 
 import atexit
 import datetime
@@ -87,6 +91,20 @@ def on_focus(event):
 
 
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+
+notified = []  # the labels' words of each notification that started showing
+
+
+def on_showing(event):
+    # As Orca presents a notification: its role, then the labels it shows.
+    source = event.source
+    if event.detail1 == 1 and source.getRoleName() == "notification":
+        labels = [c.name for c in children(source) if c.getRoleName() == "label" and
+                  c.getState().contains(pyatspi.STATE_SHOWING)]
+        notified.append("\n".join(labels))
+
+
+pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
 # The program starts only once the listener is registered: the toolkit asks
 # the registry which events anybody listens to when it starts, and one
 # registered while it starts may never be sent.
@@ -198,6 +216,82 @@ pump(0.5)
 check(all(w.name != "Календарь" for w in children(app)), "Escape closes the calendar")
 check(last_heard() == ("text", "1 дата"),
       f"the keyboard is back in the field: {last_heard()}")
+
+
+
+def press(*keysyms):
+    for keysym in keysyms:
+        pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+        pump(0.1)
+
+
+def digits(text):
+    return [ord(c) for c in text]
+
+
+def calculate(what):
+    """Enter, and what a screen reader was told after it."""
+    notified.clear()
+    heard.clear()
+    press(0xFF0D)  # Enter
+    end = time.monotonic() + 5
+    while not notified and time.monotonic() < end:
+        pump(0.1)
+    pump(0.5)
+    check(not heard, f"{what}: the keyboard stays where it is: {heard}")
+    return notified[:]
+
+
+today = datetime.date.today()
+increment = next(c for c in children(window) if c.name == "Приращение")
+# The first date typed over from its start (the keyboard is back in it).
+press(0xFF50, *digits("01012000"))
+days = (datetime.date(2000, 1, 1) - today).days
+told = calculate("a difference")
+check(len(told) == 1 and re.search(rf"(^|\n)= {days} (день|дня|дней)($|\n)", told[0]),
+      f"a difference is told once: {told}, {days} days expected")
+check(increment.queryComponent().grabFocus(), "the increment takes the keyboard")
+pump(0.5)
+press(0xFF57, 0xFF08, *digits("10"))
+shifted = today + datetime.timedelta(days=10)
+told = calculate("a shift")
+check(told == [f"= {shifted:%d.%m.%Y}"],
+      f"the new date alone is told once: {told}, {shifted:%d.%m.%Y} expected")
+
+# The new date reached from the increment by F6, heard with its date in
+# words, copied with Ctrl+Shift+C and pasted back into the increment, whose
+# paste takes the first line: the keyboard alone.
+def with_modifiers(mask, keysym):
+    pyatspi.Registry.generateKeyboardEvent(mask, None, pyatspi.KEY_LOCKMODIFIERS)
+    press(keysym)
+    pyatspi.Registry.generateKeyboardEvent(mask, None, pyatspi.KEY_UNLOCKMODIFIERS)
+    pump(0.1)
+
+
+CONTROL, SHIFT = 4, 1
+heard.clear()
+key(0xFFC3)  # F6
+role, name = last_heard()
+check((role, name) == ("label", f"= {shifted:%d.%m.%Y}"),
+      f"F6 reaches the new date: «{name}» ({role})")
+result = next((c for c in children(window) if c.name == f"= {shifted:%d.%m.%Y}"), None)
+check(result is not None and result.description == long_date(shifted),
+      f"the result is heard with its date in words: «{result.description if result else ''}»")
+with_modifiers(CONTROL | SHIFT, ord("c"))
+heard.clear()
+key(0xFF1B)  # Escape
+check(last_heard() == ("text", "Приращение"), f"Escape goes back to the field: {last_heard()}")
+with_modifiers(CONTROL, ord("a"))
+with_modifiers(CONTROL, ord("v"))
+pump(0.3)
+pasted = increment.queryText().getText(0, -1)
+check(pasted == f"= {shifted:%d.%m.%Y}", f"the result copied by keyboard pastes: «{pasted}»")
+
+check(field.queryComponent().grabFocus(), "the first date field takes the keyboard again")
+pump(0.5)
+press(0xFF50, *digits("99"))
+told = calculate("a failure")
+check(told == ["1 дата неверно записана!"], f"a failure is told once: {told}")
 
 print("PASS" if failures == 0 else f"{failures} things heard wrong", flush=True)
 sys.exit(0 if failures == 0 else 1)

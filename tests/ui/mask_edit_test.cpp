@@ -458,6 +458,7 @@ void MaskEditTest::onlyDigitsZeroToNine() {
     edit_->setFieldText(QStringLiteral("14.12.2024"));
     edit_->setFocus(Qt::MouseFocusReason);
     edit_->setCursorPosition(0);
+    QSignalSpy rejected(edit_, &TMaskEdit::keyRejected);
     if (source == u"key") {
         QKeyEvent press(QEvent::KeyPress, static_cast<int>(text.at(0).unicode()), Qt::NoModifier,
                         text);
@@ -480,6 +481,9 @@ void MaskEditTest::onlyDigitsZeroToNine() {
         QCoreApplication::sendEvent(edit_, &compose);
     }
     QCOMPARE(edit_->displayText(), shown);
+    // Refused by any way in, with a beep: nothing goes missing silently.
+    const bool refused = shown == QStringLiteral("14.12.2024");
+    QCOMPARE(rejected.count(), refused ? 1 : 0);
 }
 
 // A paste or drop with no digit 0-9, into a date field wholly selected,
@@ -547,6 +551,7 @@ void MaskEditTest::pastedDigitsOnlyWhereTheyFit_data() {
         QTest::addRow("%s: a year at the year's start", way) << way << "2024" << 6 << "14.12.2024";
         QTest::addRow("%s: a year at the year's start, new", way) << way << "1999" << 6 << "14.12.1999";
         QTest::addRow("%s: a day at the day's start", way) << way << "05" << 0 << "05.12.2024";
+        QTest::addRow("%s: a month at the month's start", way) << way << "07" << 3 << "14.07.2024";
         QTest::addRow("%s: a digit in the year's middle", way) << way << "7" << 8 << "14.12.2074";
         QTest::addRow("%s: blanks and a line break around", way) << way << " 05\n" << 0 << "05.12.2024";
         QTest::addRow("%s: a year in the day", way) << way << "2024" << 0 << "";
@@ -760,6 +765,14 @@ void MaskEditTest::middleButtonPastesTheSelection() {
     QTRY_COMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("7"));
     QTest::mouseClick(edit_, Qt::MiddleButton, Qt::NoModifier, start);
     QCOMPARE(edit_->fieldText(), QStringLiteral("74.12.2024"));
+    QCOMPARE(rejected.count(), 1);
+
+    // With Shift the press stretches a selection to where it is: the paste
+    // still goes in there, replacing nothing.
+    edit_->setFieldText(QStringLiteral("14.12.2024"));
+    edit_->setCursorPosition(0);
+    QTest::mouseClick(edit_, Qt::MiddleButton, Qt::ShiftModifier, pointAt(edit_, 6));
+    QCOMPARE(edit_->fieldText(), QStringLiteral("14.12.7024"));
     QCOMPARE(rejected.count(), 1);
 
     plain_->setFieldText(QString());

@@ -466,7 +466,7 @@ void WindowCalendarTest::todayKeyAndMenuItems() {
     QMenu* menu = openContextMenu(field);
     QVERIFY(menu != nullptr);
     for (const QAction* action : menu->actions()) {
-        keys[action->text()] = action->shortcut().toString(QKeySequence::PortableText);
+        keys[actionWords(action)] = action->shortcut().toString(QKeySequence::PortableText);
     }
     menu->close();
     QCOMPARE(keys.value(QStringLiteral("Календарь…")), QStringLiteral("F4"));

@@ -34,6 +34,8 @@ private slots:
     void incrementTakesAPastesFirstLine_data();
     void incrementTakesAPastesFirstLine();
     void copyItemShowsThePlatformsKey();
+    void resultsReachedAndCopiedByKeyboard_data();
+    void resultsReachedAndCopiedByKeyboard();
 
 private:
     // Pastes `pasted` (on the clipboard already, for the keys and the menu)
@@ -201,6 +203,10 @@ void WindowClipboardTest::pastedDates_data() {
     QTest::newRow("no such day: refused") << "Ctrl+V" << "31.4.24" << 0 << "01.02.2038" << 1;
     QTest::newRow("no digit: refused") << "Ctrl+V" << "дата" << 0 << "01.02.2038" << 1;
     QTest::newRow("digits that fit the year") << "Ctrl+V" << "2024" << 6 << "01.02.2024" << 0;
+    // A number before the date is no part of it; nine digits are no date.
+    QTest::newRow("a number and a year before the date")
+        << "Ctrl+V" << "5 2024 10.03.2025" << 0 << "10.03.2025" << 0;
+    QTest::newRow("nine digits: refused") << "Ctrl+V" << "010202024" << -1 << "01.02.2038" << 1;
 }
 
 void WindowClipboardTest::pastedDates() {
@@ -364,5 +370,68 @@ void WindowClipboardTest::copyItemShowsThePlatformsKey() {
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<WindowClipboardTest>(argc, argv); }
+
+// Each result reached and copied without the mouse: F6 from either field of
+// its row selects it whole (Ctrl+C copies the caption), F6 or Escape goes
+// back to that field; «Копировать результат» (Ctrl+Shift+C, or the menus of
+// the row's fields and caption) copies the caption and its description.
+void WindowClipboardTest::resultsReachedAndCopiedByKeyboard_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("copied");
+    const QString difference = QStringLiteral("= -13 дней\n");
+    QTest::newRow("first date, difference") << "MaskEdit1" << "Label4" << difference;
+    QTest::newRow("second date, difference") << "MaskEdit2" << "Label4" << difference;
+    QTest::newRow("start date, shifted date")
+        << "MaskEdit3" << "Label8" << "= 17.12.2024\nвторник, 17 декабря 2024 г.";
+    QTest::newRow("increment, shifted date")
+        << "MaskEdit4" << "Label8" << "= 17.12.2024\nвторник, 17 декабря 2024 г.";
+}
+
+void WindowClipboardTest::resultsReachedAndCopiedByKeyboard() {
+    QFETCH(QString, field);
+    QFETCH(QString, label);
+    QFETCH(QString, copied);
+    form_->MaskEdit1->setFieldText(QStringLiteral("01.12.2024"));
+    form_->MaskEdit4->setFieldText(QStringLiteral("3"));
+    form_->Button1->click();
+    auto* edit = form_->findChild<TMaskEdit*>(field);
+    auto* caption = form_->findChild<TLabel*>(label);
+    QVERIFY(edit != nullptr && caption != nullptr);
+    // The difference's description (its breakdown) is the whole second line.
+    if (copied.endsWith(u'\n')) copied += caption->toolTip();
+    QVERIFY(copied.count(u'\n') == 1 && !copied.endsWith(u'\n'));
+
+    focus(edit);
+    pressKey(Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), caption);
+    QCOMPARE(caption->selectedText(), caption->caption());
+    QCOMPARE(accessibleDescription(caption), caption->toolTip());
+    QGuiApplication::clipboard()->clear();
+    pressKey(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), caption->caption());
+    QGuiApplication::clipboard()->clear();
+    pressKey(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(triggerContextMenuItem(caption, QStringLiteral("Копировать результат")));
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    for (const Qt::Key back : {Qt::Key_F6, Qt::Key_Escape}) {
+        pressKey(back);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        pressKey(Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), caption);
+    }
+    pressKey(Qt::Key_Escape);
+
+    // From the field itself, by the key and by its menu.
+    QGuiApplication::clipboard()->clear();
+    pressKey(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(triggerContextMenuItem(edit, QStringLiteral("Копировать результат")));
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    QCOMPARE(QApplication::focusWidget(), edit);
+}
 
 #include "window_clipboard_test.moc"

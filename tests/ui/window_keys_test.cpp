@@ -11,7 +11,10 @@
 #include "window_test_support/field_point.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -46,6 +49,7 @@ private slots:
     void incrementInCalendarUnits_data();
     void incrementInCalendarUnits();
     void clickOnAResultKeepsEscapesRestorePoint();
+    void typedAfterEscape();
     void typedOverADate_data();
     void typedOverADate();
     void typedAfterEntering_data();
@@ -56,6 +60,8 @@ private slots:
     void calendarKeysWithTheKeypad();
     void writesUndoneOneByOne_data();
     void writesUndoneOneByOne();
+    void contextMenusByKeyboard_data();
+    void contextMenusByKeyboard();
 };
 
 void WindowKeysTest::enterAtStart() {
@@ -263,6 +269,33 @@ void WindowKeysTest::clickOnAResultKeepsEscapesRestorePoint() {
     QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, inField);
     pressKey(Qt::Key_Escape);
     QCOMPARE(field->fieldText(), typed);
+}
+
+// Escape brings back the date the field was entered with, selected whole as
+// on entering: the next digits start a new date, and none is dropped. A
+// digit with no room left (the cursor at the field's end) beeps.
+void WindowKeysTest::typedAfterEscape() {
+    TMaskEdit* edit = form_->MaskEdit1;
+    QSignalSpy rejected(edit, &TMaskEdit::keyRejected);
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, pointAt(edit, 3));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QTest::keyClicks(edit, QStringLiteral("01.01.2000"));
+    QCOMPARE(edit->fieldText(), QStringLiteral("01.01.2000"));
+    pressKey(Qt::Key_Escape);
+    QCOMPARE(edit->fieldText(), kToday);
+    QCOMPARE(edit->selectedText(), kToday);
+    QTest::keyClicks(edit, QStringLiteral("0505"));
+    QCOMPARE(edit->fieldText(), QStringLiteral("05.05.    "));
+    QCOMPARE(rejected.count(), 0);
+
+    // Back to the entry's date again; with the cursor moved to the end, a
+    // digit has nowhere to go.
+    pressKey(Qt::Key_Escape);
+    QCOMPARE(edit->fieldText(), kToday);
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_7);
+    QCOMPARE(edit->fieldText(), kToday);
+    QCOMPARE(rejected.count(), 1);
 }
 
 // A date typed over another, from the first position of a part or from
@@ -511,5 +544,47 @@ void WindowKeysTest::writesUndoneOneByOne() {
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<WindowKeysTest>(argc, argv); }
+
+// Shift+F10 opens the context menu of every field and result, as the Menu
+// key does (the platform, not the window, turns that key into a context
+// menu event: offscreen it has none); every item of the menu has an access
+// letter of its own.
+void WindowKeysTest::contextMenusByKeyboard_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* control :
+         {"MaskEdit1", "MaskEdit2", "MaskEdit3", "MaskEdit4", "Label4", "Label8"}) {
+        QTest::newRow(control) << control;
+    }
+}
+
+void WindowKeysTest::contextMenusByKeyboard() {
+    QFETCH(QString, control);
+    form_->Button1->click();
+    auto* target = form_->findChild<QWidget*>(control);
+    QVERIFY(target != nullptr);
+    if (qobject_cast<QLabel*>(target) != nullptr) {
+        // A result is reached by F6 from its row's first field.
+        focus(target == form_->Label4 ? form_->MaskEdit1 : form_->MaskEdit3);
+        pressKey(Qt::Key_F6);
+    } else {
+        focus(target);
+    }
+    QCOMPARE(QApplication::focusWidget(), target);
+    pressKey(Qt::Key_F10, Qt::ShiftModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QCOMPARE(menu->parentWidget(), target);
+    QSet<QChar> letters;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        const QString words = action->text().section(u'\t', 0, 0);
+        QCOMPARE(words.count(u'&'), 1);
+        const QChar letter = words.at(words.indexOf(u'&') + 1).toLower();
+        QVERIFY2(letter.isLetter() && !letters.contains(letter), qPrintable(words));
+        letters.insert(letter);
+    }
+    QVERIFY(!letters.isEmpty());
+    menu->close();
+}
 
 #include "window_keys_test.moc"

@@ -6,6 +6,7 @@
 // have test programs of their own (window_*_test.cpp).
 #include "window_fixture.h"
 
+#include "announcer.h"
 #include "result_row.h"
 #include "test_main.h"
 #include "test_support/settings.h"
@@ -90,6 +91,8 @@ private slots:
     void resultsDescribed();
     void outOfDateResults_data();
     void outOfDateResults();
+    void resultsAnnounced_data();
+    void resultsAnnounced();
 
 private:
     void runStep(const QString& step);
@@ -301,11 +304,13 @@ void WindowTest::contextMenusInRussian_data() {
     QTest::addColumn<QStringList>("words");
     const QStringList field = {"Отменить действие", "Повторить действие", "Вырезать",
                                "Копировать", "Вставить", "Удалить", "Выделить всё"};
-    QTest::newRow("date field") << "MaskEdit1"
-                                << field + QStringList{"Календарь…", "Сегодня", "Производственный календарь…"};
-    QTest::newRow("increment field") << "MaskEdit4" << field;
-    QTest::newRow("difference") << "Label4" << QStringList{"Копировать", "Выделить всё"};
-    QTest::newRow("shifted date") << "Label8" << QStringList{"Копировать", "Выделить всё"};
+    const QString copyResult = QStringLiteral("Копировать результат");
+    QTest::newRow("date field")
+        << "MaskEdit1"
+        << field + QStringList{copyResult, "Календарь…", "Сегодня", "Производственный календарь…"};
+    QTest::newRow("increment field") << "MaskEdit4" << field + QStringList{copyResult};
+    QTest::newRow("difference") << "Label4" << QStringList{"Копировать", "Выделить всё", copyResult};
+    QTest::newRow("shifted date") << "Label8" << QStringList{"Копировать", "Выделить всё", copyResult};
 }
 
 void WindowTest::contextMenusInRussian() {
@@ -494,6 +499,10 @@ void WindowTest::outOfDateResults_data() {
     QTest::newRow("zero reference stopped by the first row")
         << QStringList{"MaskEdit4=3", "calculate", "MaskEdit1=14.13.2024", "zero"} << false << ""
         << true << "вторник, 17 декабря 2024 г." + edited;
+    // The fields' change says more than the settings' that follows it.
+    QTest::newRow("edited, then the regional settings changed")
+        << QStringList{"MaskEdit4=1,5", "calculate", "MaskEdit4=2,5", "english settings"} << false
+        << zero << true << tomorrow + edited;
     QTest::newRow("shift past the writer's range, in a message box")
         << QStringList{"MaskEdit4=1", "calculate", "MaskEdit4=1e12", "calculate"} << false << zero
         << true << edited.trimmed();
@@ -507,6 +516,11 @@ void WindowTest::runStep(const QString& step) {
     }
     if (step == QLatin1String("zero")) {
         QTest::mouseClick(form_->Button2, Qt::LeftButton);
+        return;
+    }
+    if (step == QLatin1String("english settings")) {
+        settings_.change(calc::test::englishSettings());
+        announceSettingsChange(form_.get());
         return;
     }
     const qsizetype at = step.indexOf(QRegularExpression(QStringLiteral("[=~<^]")));
@@ -572,5 +586,88 @@ void WindowTest::outOfDateResults() {
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<WindowTest>(argc, argv); }
+
+namespace {
+
+// The words of each notification as it starts showing, in turn: offscreen
+// there is no bus for the accessibility events, which follow the showing.
+class Announcements : public QObject {
+public:
+    Announcements() { qApp->installEventFilter(this); }
+    QStringList heard;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(watched);
+            if (shown != nullptr && shown->role() == QAccessible::Notification) {
+                QStringList labels;
+                for (int i = 0; i < shown->childCount(); ++i) {
+                    labels.append(shown->child(i)->text(QAccessible::Name));
+                }
+                heard.append(labels.join(u'|'));
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+// After each calculation a screen reader is told, once, the captions that
+// changed (all written ones when none did), or the failure, by a
+// notification that starts showing; the keyboard stays where it was.
+void WindowTest::resultsAnnounced_data() {
+    QTest::addColumn<QString>("before");  // a first calculation, or none
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("words");
+
+    const QString none;
+    QTest::newRow("the button, first: both rows")
+        << none << none << none << "Button1" << "= 0 дней\n= 14.12.2024";
+    QTest::newRow("Enter in the first date: the difference alone")
+        << "Button1" << "MaskEdit1" << "01.12.2024" << "Enter" << "= -13 дней";
+    QTest::newRow("Enter in the increment: the date alone")
+        << "Button1" << "MaskEdit4" << "3" << "Enter" << "= 17.12.2024";
+    QTest::newRow("nothing changed: both again")
+        << "Button1" << none << none << "Button1" << "= 0 дней\n= 14.12.2024";
+    QTest::newRow("a failure, the row below not reached")
+        << "Button1" << "MaskEdit2" << "31.04.2024" << "Enter" << "2 дата неверно записана!";
+    QTest::newRow("the zero reference")
+        << "Button1" << "MaskEdit2" << "01.12.2024" << "Button2" << "= 13 дней";
+}
+
+void WindowTest::resultsAnnounced() {
+    QFETCH(QString, before);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, how);
+    QFETCH(QString, words);
+
+    if (!before.isEmpty()) form_->Button1->click();
+    QWidget* focused = form_->Button1;
+    if (!field.isEmpty()) {
+        auto* edit = form_->findChild<TMaskEdit*>(field);
+        QVERIFY(edit != nullptr);
+        edit->setFieldText(text);
+        focus(edit);
+        focused = edit;
+    }
+    Announcements announcements;
+    if (how == u"Enter") {
+        pressKey(Qt::Key_Return);
+    } else {
+        form_->findChild<QPushButton*>(how)->click();
+    }
+
+    QCOMPARE(announcements.heard, QStringList{words});
+    QCOMPARE(QApplication::focusWidget(), focused);
+    auto* announcer = form_->findChild<TAnnouncer*>();
+    QVERIFY(announcer != nullptr);
+    QCOMPARE(announcer->words(), words);
+    QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+}
 
 #include "window_test.moc"
