@@ -48,6 +48,7 @@ private slots:
     void calendarColoursTheProductionCalendar();
     void todayKeyAndMenuItems();
     void calendarHeadingAndAnnouncedDay();
+    void calendarTableHasTheHeadersShown();
     void calendarAboveTheFieldAtTheScreensBottom();
     void calendarOpensOnItsDayAlone();
     void calendarTodayMarkMovesPastMidnight();
@@ -663,6 +664,14 @@ void WindowCalendarTest::calendarHeadingAndAnnouncedDay() {
     QCOMPARE(table->child(7)->text(QAccessible::Name), QStringLiteral("неделя 5"));
     QCOMPARE(table->child(8), cells->cellAt(0, 0));
     QCOMPARE(table->child(7 + 6 * 8 - 1), cells->cellAt(5, 6));
+    // The view's events name a day by its own numbering: a slot for each
+    // section of its hidden headers, then each model row after a slot for
+    // its hidden row header. Past the children, that number still finds the
+    // day (the last one here), and a number past the model's last row none.
+    const int perViewRow = 1 + 8;
+    QCOMPARE(table->child((1 + 6) * perViewRow + 1 + 7), cells->cellAt(5, 6));
+    QCOMPARE(table->child((1 + 7) * perViewRow + 1 + 1), nullptr);
+    QCOMPARE(table->child(-1), nullptr);
     // A day under the mouse is that day.
     QCOMPARE(table->childAt(day->rect().center().x(), day->rect().center().y()), day);
 
@@ -682,6 +691,41 @@ void WindowCalendarTest::calendarHeadingAndAnnouncedDay() {
     QCOMPARE(focusedDay(), QStringLiteral("суббота, 23 марта 2024 г., выходной день"));
     pressKey(Qt::Key_Escape);
     QCOMPARE(application->indexOfChild(popup), -1);
+}
+
+// The table's headers are those the calendar shows: without the weekdays'
+// row or the week numbers' column, there are none of them, and the days are
+// the whole table still.
+void WindowCalendarTest::calendarTableHasTheHeadersShown() {
+    TDatePopup calendar(nullptr);
+    calendar.setDateWords([](QDate date) { return date.toString(Qt::ISODate); });
+    calendar.setSelectedDate(QDate(2024, 2, 22));
+    auto* grid = calendar.findChild<QAbstractItemView*>();
+    QVERIFY(grid != nullptr);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    QVERIFY(table != nullptr && table->tableInterface() != nullptr);
+    QAccessibleTableInterface* cells = table->tableInterface();
+
+    calendar.setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    QCOMPARE(table->childCount(), 7 + 42);
+    QCOMPARE(table->child(7), cells->cellAt(0, 0));
+    QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("2024-01-29"));
+    QCOMPARE(cells->cellAt(0, 0)->tableCellInterface()->columnHeaderCells().value(0)->text(
+                 QAccessible::Name),
+             QStringLiteral("понедельник"));
+    QVERIFY(cells->cellAt(0, 0)->tableCellInterface()->rowHeaderCells().isEmpty());
+
+    calendar.setHorizontalHeaderFormat(QCalendarWidget::NoHorizontalHeader);
+    QCOMPARE(table->childCount(), 42);
+    QCOMPARE(cells->rowCount() * 10 + cells->columnCount(), 67);
+    for (int index = 0; index < table->childCount(); ++index) {
+        QCOMPARE(table->child(index)->role(), QAccessible::Cell);
+    }
+    QCOMPARE(table->child(0), cells->cellAt(0, 0));
+    QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("2024-01-29"));
+    QCOMPARE(cells->cellAt(5, 6)->text(QAccessible::Name), QStringLiteral("2024-03-10"));
+    QVERIFY(cells->cellAt(1, 1)->tableCellInterface()->columnHeaderCells().isEmpty());
+    QVERIFY(cells->cellAt(1, 1)->tableCellInterface()->rowHeaderCells().isEmpty());
 }
 
 // Opening the calendar gives the keyboard to the field's day and to no other
