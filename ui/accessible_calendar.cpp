@@ -308,9 +308,9 @@ void passOn(QAccessibleEvent* event) {
     if (event->type() == QAccessible::TableModelChanged) {
         return;
     }
-    QAccessible::installUpdateHandler(nullptr);
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(tellCellsByTheirOwnNumbers);
+    QAccessible::installUpdateHandler(installed);
 }
 
 // The toolkit's table view tells a screen reader of the day the keyboard

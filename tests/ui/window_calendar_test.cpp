@@ -414,8 +414,30 @@ void WindowCalendarTest::calendarTabGoesRoundTheHeading() {
     QCOMPARE(table->focusChild()->tableCellInterface()->rowIndex(), 2);  // 14.02.2031, a Friday
     QCOMPARE(table->focusChild()->tableCellInterface()->columnIndex(), 4);
 
-    // Escape on the heading closes the calendar, the field as it was.
+    // The month's menu, opened by Enter on the month: a month chosen by
+    // keys turns the page, and the keyboard is back on the month.
     pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusName(), QStringLiteral("qt_calendar_monthbutton"));
+    bool answered = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, calendar, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (answered || menu == nullptr || !menu->isVisible()) return;
+        answered = true;
+        menu->setActiveAction(menu->actions().value(2));
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    poll.start(20);
+    pressKey(Qt::Key_Return);
+    QTRY_VERIFY(answered);
+    poll.stop();
+    QTRY_COMPARE(QApplication::activePopupWidget(), calendar);
+    QCOMPARE(calendar->yearShown() * 100 + calendar->monthShown(), 203103);
+    QCOMPARE(focusName(), QStringLiteral("qt_calendar_monthbutton"));
+
+    // Escape on the heading closes the calendar, the field as it was.
     pressKey(Qt::Key_Escape);
     QVERIFY(!calendar->isVisible());
     QCOMPARE(field->fieldText(), QStringLiteral("14.12.2024"));
