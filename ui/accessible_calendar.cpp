@@ -8,9 +8,12 @@
 #include <QHash>
 #include <QPointer>
 
-#include <algorithm>
+#include <utility>
 
 namespace {
+
+constexpr int kWeeks = 6;     // rows of days on every page
+constexpr int kWeekdays = 7;  // columns of days
 
 // The popup a day grid belongs to, or nullptr (while the popup is still
 // being made, too).
@@ -18,26 +21,55 @@ TDatePopup* popupOf(const QAbstractItemView* grid) {
     return grid != nullptr ? qobject_cast<TDatePopup*>(grid->parentWidget()) : nullptr;
 }
 
+// Where the days lie in the grid's model: after its row of weekday names
+// and its column of week numbers, where the calendar shows them (the model
+// has them only then).
+struct Layout {
+    int headerRows;     // 0 or 1
+    int headerColumns;  // 0 or 1
+
+    explicit Layout(const QAbstractItemView* grid)
+        : headerRows(grid->model()->rowCount() - kWeeks),
+          headerColumns(grid->model()->columnCount() - kWeekdays) {}
+
+    // The children: the weekdays' headers, then each week: its number's
+    // header, then its days.
+    int perWeek() const { return headerColumns + kWeekdays; }
+    int childCount() const { return headerRows * kWeekdays + kWeeks * perWeek(); }
+    // The child number of the model's cell; -1 for the blank corner or a
+    // cell outside the model.
+    int indexOf(int row, int column) const {
+        if (row < 0 || column < 0 || row >= headerRows + kWeeks ||
+            column >= headerColumns + kWeekdays || (row < headerRows && column < headerColumns)) {
+            return -1;
+        }
+        if (row < headerRows) return column - headerColumns;
+        return headerRows * kWeekdays + (row - headerRows) * perWeek() + column;
+    }
+    // The model's (row, column) of a child number in range.
+    std::pair<int, int> cellOf(int index) const {
+        if (index < headerRows * kWeekdays) return {0, headerColumns + index};
+        const int inWeeks = index - headerRows * kWeekdays;
+        return {headerRows + inWeeks / perWeek(), inWeeks % perWeek()};
+    }
+};
+
 // The date in a cell of the model: the grid is a run of days, one after
-// another by rows, and its current cell is the selected date. Invalid for a
-// header cell (the weekdays' row, the week numbers' column).
+// another by rows, and its current cell is the selected date.
 QDate dateAt(const QAbstractItemView* grid, int row, int column) {
     const TDatePopup* popup = popupOf(grid);
     const QModelIndex current = grid->currentIndex();
-    if (popup == nullptr || !current.isValid() || row <= 0 || column <= 0) {
+    if (popup == nullptr || !current.isValid()) {
         return {};
     }
-    const int columns = grid->model()->columnCount() - 1;  // the week numbers' column left out
-    const int offset = (row - current.row()) * columns + (column - current.column());
+    const int offset = (row - current.row()) * kWeekdays + (column - current.column());
     return popup->selectedDate().addDays(offset);
 }
 
-// A cell of the grid's model, or a section of one of the view's hidden
-// headers (a row or a column of -1: the section stands for the model's row
-// or column beside it).
-class DayCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// A cell of the grid's model: a day, a weekday's header or a week's header.
+class GridCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    DayCell(QAbstractItemView* grid, int row, int column) : grid_(grid), row_(row), column_(column) {}
+    GridCell(QAbstractItemView* grid, int row, int column) : grid_(grid), row_(row), column_(column) {}
 
     bool isValid() const override { return !grid_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -52,9 +84,15 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     void setText(QAccessible::Text, const QString&) override {}
 
+    bool belongsTo(const QAbstractItemView* grid) const { return grid_ == grid; }
+    int modelRow() const { return row_; }
+    int modelColumn() const { return column_; }
+
     QAccessible::Role role() const override {
-        if (row_ <= 0) return QAccessible::ColumnHeader;
-        if (column_ <= 0) return QAccessible::RowHeader;
+        if (grid_.isNull()) return QAccessible::Cell;
+        const Layout layout(grid_);
+        if (row_ < layout.headerRows) return QAccessible::ColumnHeader;
+        if (column_ < layout.headerColumns) return QAccessible::RowHeader;
         return QAccessible::Cell;
     }
 
@@ -62,81 +100,74 @@ public:
         if (grid_.isNull() || kind != QAccessible::Name) {
             return {};
         }
-        // A hidden header's section says what the model's header beside it says.
-        const int row = std::max(row_, 0);
-        const int column = std::max(column_, 0);
-        const QString shown = grid_->model()->index(row, column).data().toString();
+        const QString shown = grid_->model()->index(row_, column_).data().toString();
         const TDatePopup* popup = popupOf(grid_);
         if (popup == nullptr) {
             return shown;
         }
-        if (row == 0 && column == 0) {
-            return QStringLiteral("Неделя");  // the corner heads the week numbers
-        }
-        if (row == 0) {
-            // Columns after the week numbers' run from the first day of the week.
-            const int weekday = (popup->firstDayOfWeek() - 1 + column - 1) % 7 + 1;
+        const Layout layout(grid_);
+        switch (role()) {
+        case QAccessible::ColumnHeader: {
+            // The columns run from the first day of the week.
+            const int weekday = (popup->firstDayOfWeek() - 1 + column_ - layout.headerColumns) % 7 + 1;
             return popup->locale().dayName(weekday, QLocale::LongFormat);
         }
-        if (column == 0) {
-            return QStringLiteral("неделя ") + shown;
+        case QAccessible::RowHeader: return QStringLiteral("неделя ") + shown;
+        default: return popup->dateWords(dateAt(grid_, row_, column_));
         }
-        return popup->dateWords(dateAt(grid_, row, column));
     }
 
     QRect rect() const override {
-        if (grid_.isNull() || row_ < 0 || column_ < 0) return {};
+        if (grid_.isNull()) return {};
         const QRect cell = grid_->visualRect(grid_->model()->index(row_, column_));
         return QRect(grid_->viewport()->mapToGlobal(cell.topLeft()), cell.size());
     }
 
     QAccessible::State state() const override {
         QAccessible::State state;
-        if (grid_.isNull()) return state;
-        if (row_ < 0 || column_ < 0) {
-            state.invisible = true;
-            return state;
-        }
-        if (role() != QAccessible::Cell) {
+        if (grid_.isNull() || role() != QAccessible::Cell) {
             return state;
         }
         const QModelIndex cell = grid_->model()->index(row_, column_);
         state.focusable = true;
         state.selectable = true;
+        // Only while the days have the keyboard: not while the year is
+        // typed in the heading, say.
         state.focused = grid_->hasFocus() && grid_->currentIndex() == cell;
         state.selected = isSelected();
         return state;
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::TableCellInterface
+        return type == QAccessible::TableCellInterface && role() == QAccessible::Cell
                    ? static_cast<QAccessibleTableCellInterface*>(this)
                    : nullptr;
     }
 
-    // QAccessibleTableCellInterface
+    // QAccessibleTableCellInterface, for a day.
     bool isSelected() const override {
-        return !grid_.isNull() && row_ >= 0 && column_ >= 0 &&
+        return !grid_.isNull() &&
                grid_->selectionModel()->isSelected(grid_->model()->index(row_, column_));
     }
-    QList<QAccessibleInterface*> columnHeaderCells() const override {
-        return header(0, column_);
-    }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return header(0, column_); }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return header(row_, 0); }
-    int columnIndex() const override { return column_; }
-    int rowIndex() const override { return row_; }
+    int columnIndex() const override { return column_ - Layout(grid_).headerColumns; }
+    int rowIndex() const override { return row_ - Layout(grid_).headerRows; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    // The model's header cell at (row, column), for a day.
+    // The header at the model's (row, column), where the calendar shows
+    // one: without the weekdays' row, row 0 is a week of days.
     QList<QAccessibleInterface*> header(int row, int column) const {
         QAccessibleInterface* table = parent();
-        if (role() != QAccessible::Cell || table == nullptr || table->tableInterface() == nullptr) {
+        QAccessibleInterface* cell =
+            table != nullptr ? table->child(Layout(grid_).indexOf(row, column)) : nullptr;
+        if (cell == nullptr || cell->role() == QAccessible::Cell) {
             return {};
         }
-        return {table->tableInterface()->cellAt(row, column)};
+        return {cell};
     }
 
     QPointer<QAbstractItemView> grid_;
@@ -161,44 +192,60 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    // The hidden headers' row of slots, then each model row after its hidden
-    // row header's slot.
-    int childCount() const override { return (rowCount() + 1) * (columnCount() + 1); }
+    int childCount() const override { return Layout(grid()).childCount(); }
     QAccessibleInterface* child(int index) const override {
-        const int perRow = columnCount() + 1;
-        return index >= 0 && index < childCount() ? slot(index / perRow - 1, index % perRow - 1)
-                                                  : nullptr;
+        if (index < 0) return nullptr;
+        const Layout layout(grid());
+        if (index < layout.childCount()) {
+            const auto [row, column] = layout.cellOf(index);
+            return cell(row, column);
+        }
+        // Past the children: a cell by the view's own numbering, which only
+        // the view's events use (tellCellsByTheirOwnNumbers), so that the
+        // toolkit finds something where it looks first.
+        return viewCell(index);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        auto* cell = child != nullptr
-                         ? const_cast<QAccessibleInterface*>(child)->tableCellInterface()
-                         : nullptr;
-        return cell != nullptr && cell->table() == this ? indexOf(cell->rowIndex(), cell->columnIndex())
-                                                        : -1;
+        const auto* cell = dynamic_cast<const GridCell*>(child);
+        return cell != nullptr && cell->belongsTo(grid())
+                   ? Layout(grid()).indexOf(cell->modelRow(), cell->modelColumn())
+                   : -1;
     }
     QAccessibleInterface* focusChild() const override {
         const QModelIndex current = grid()->currentIndex();
-        return current.isValid() ? cellAt(current.row(), current.column()) : nullptr;
+        return current.isValid() ? cell(current.row(), current.column()) : nullptr;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        const QModelIndex cell = grid()->indexAt(grid()->viewport()->mapFromGlobal(QPoint(x, y)));
-        return cell.isValid() ? cellAt(cell.row(), cell.column()) : nullptr;
+        const QModelIndex at = grid()->indexAt(grid()->viewport()->mapFromGlobal(QPoint(x, y)));
+        return at.isValid() ? cell(at.row(), at.column()) : nullptr;
     }
 
-    // QAccessibleTableInterface: the model's cells.
+    // The cell the view means by a child number in its events: it counts
+    // a slot for each of its hidden headers' sections first, then each
+    // model row after a slot for its hidden row header. Nullptr for a
+    // section or the blank corner.
+    QAccessibleInterface* viewCell(int index) const {
+        const int perRow = grid()->model()->columnCount() + 1;
+        return cell(index / perRow - 1, index % perRow - 1);
+    }
+
+    // QAccessibleTableInterface: the days, six weeks of seven.
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override {
-        if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) {
+        if (row < 0 || row >= kWeeks || column < 0 || column >= kWeekdays) {
             return nullptr;
         }
-        return slot(row, column);
+        const Layout layout(grid());
+        return cell(layout.headerRows + row, layout.headerColumns + column);
     }
     int selectedCellCount() const override { return static_cast<int>(selectedCells().size()); }
     QList<QAccessibleInterface*> selectedCells() const override {
         QList<QAccessibleInterface*> cells;
         for (const QModelIndex& index : grid()->selectionModel()->selectedIndexes()) {
-            cells.append(cellAt(index.row(), index.column()));
+            if (QAccessibleInterface* selected = cell(index.row(), index.column())) {
+                cells.append(selected);
+            }
         }
         return cells;
     }
@@ -206,8 +253,8 @@ public:
     QString rowDescription(int) const override { return {}; }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return grid()->model()->columnCount(); }
-    int rowCount() const override { return grid()->model()->rowCount(); }
+    int columnCount() const override { return kWeekdays; }
+    int rowCount() const override { return kWeeks; }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
@@ -216,23 +263,24 @@ public:
     bool selectColumn(int) override { return false; }
     bool unselectRow(int) override { return false; }
     bool unselectColumn(int) override { return false; }
-    // Cells stand for a row and a column and read the grid afresh each
-    // time, so a new month changes nothing they hold.
+    // Cells stand for a place in the grid and read it afresh each time, so
+    // a new month changes nothing they hold.
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
     QAbstractItemView* grid() const { return static_cast<QAbstractItemView*>(widget()); }
 
-    // The child number of the model's (row, column); -1 for a hidden
-    // header's section.
-    int indexOf(int row, int column) const { return (row + 1) * (columnCount() + 1) + column + 1; }
-
-    QAccessibleInterface* slot(int row, int column) const {
-        const int key = indexOf(row, column);
+    // The model's cell at (row, column); nullptr for the blank corner or a
+    // cell outside the model.
+    QAccessibleInterface* cell(int row, int column) const {
+        if (Layout(grid()).indexOf(row, column) < 0) {
+            return nullptr;
+        }
+        const int key = row * 0x100 + column;
         auto found = cells_.constFind(key);
         if (found == cells_.constEnd()) {
             found = cells_.insert(key, QAccessible::registerAccessibleInterface(
-                                           new DayCell(grid(), row, column)));
+                                           new GridCell(grid(), row, column)));
         }
         return QAccessible::accessibleInterface(*found);
     }
@@ -245,11 +293,55 @@ QAccessibleInterface* dayGrid(const QString& className, QObject* object) {
     return className == u"QCalendarView" && grid != nullptr ? new DayGrid(grid) : nullptr;
 }
 
+QAccessible::UpdateHandler earlierHandler = nullptr;
+void tellCellsByTheirOwnNumbers(QAccessibleEvent* event);
+
+// An event on to where it would have gone without this program's handler.
+void passOn(QAccessibleEvent* event) {
+    if (earlierHandler != nullptr) {
+        earlierHandler(event);
+        return;
+    }
+    // The platform's bridge, reached by the event sent again with no
+    // handler. A table's model change is not: the toolkit has told the
+    // table already, and no bridge does more with it.
+    if (event->type() == QAccessible::TableModelChanged) {
+        return;
+    }
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(installed);
+}
+
+// The toolkit's table view tells a screen reader of the day the keyboard
+// moved to, and of the days selected, by its own child numbers (DayGrid::
+// viewCell); the grid's table numbers its children as the screen reader
+// sees them. Those events are sent on naming the cell itself.
+void tellCellsByTheirOwnNumbers(QAccessibleEvent* event) {
+    const QAccessible::Event type = event->type();
+    const bool aboutACell = event->object() != nullptr && event->child() >= 0 &&
+                            (type == QAccessible::Focus || type == QAccessible::Selection ||
+                             type == QAccessible::SelectionAdd ||
+                             type == QAccessible::SelectionRemove);
+    auto* table = aboutACell ? dynamic_cast<DayGrid*>(QAccessible::queryAccessibleInterface(
+                                   event->object()))
+                             : nullptr;
+    if (table == nullptr) {
+        passOn(event);
+        return;
+    }
+    if (QAccessibleInterface* cell = table->viewCell(event->child())) {
+        QAccessibleEvent named(cell, type);
+        passOn(&named);
+    }
+}
+
 }  // namespace
 
 QWidget* nameCalendarDaysInWords(QWidget* parent) {
     static const bool installed = [] {
         QAccessible::installFactory(dayGrid);
+        earlierHandler = QAccessible::installUpdateHandler(tellCellsByTheirOwnNumbers);
         return true;
     }();
     (void)installed;

@@ -1,18 +1,16 @@
 // Qt's calendar grid tells a screen reader each day by its number alone
-// ("22") and its hidden header sections by their numbers: its cells take
-// their words from the calendar's model, which Qt keeps to itself. Installed
-// before the first calendar is made, this gives the day grid of every
-// calendar an accessible table of its own whose day cells are named by the
-// TDatePopup's words for their date ("четверг, 22 февраля 2024 г."), the
-// weekdays' row by the weekdays' names («понедельник») and the week
-// numbers' column by the weeks («неделя 9»).
-//
-// Its children are numbered as Qt's table view numbers them when it tells a
-// screen reader that the keyboard moved to another day: a slot for each
-// section of the view's two hidden headers first (shown as hidden header
-// cells), then the model's cells row by row, each row after its hidden
-// row header. A table numbered otherwise would have the day after next
-// heard when the keyboard moves.
+// ("22"), and its table is the model's: the weekdays' row as a first row of
+// data, the week numbers as a first column, and the view's hidden headers as
+// invisible children besides. Installed before the first calendar is made,
+// this gives the day grid of every calendar an accessible table of its own:
+// six rows of seven days, each named by the TDatePopup's words for its date
+// («четверг, 22 февраля 2024 г.»), with the weekdays' names as the column
+// headers («понедельник») and the weeks as the row headers («неделя 9»).
+// Its children are what the calendar shows: the weekdays' headers, then
+// each week's header followed by its days (no child for the blank corner).
+// The view still tells a screen reader of the day the keyboard moved to by
+// its own numbering of the model's cells; those events are passed on
+// naming the day itself.
 #pragma once
 
 class QWidget;

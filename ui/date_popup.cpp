@@ -69,12 +69,29 @@ void TDatePopup::nameHeading() {
     for (const auto& [objectName, name] : names) {
         if (auto* control = findChild<QWidget*>(QLatin1String(objectName))) {
             control->setAccessibleName(name);
-            // A click on the heading leaves the keyboard on the days.
+            // A click on the heading leaves the keyboard on the days; Enter
+            // on a button of it is a click.
             control->installEventFilter(this);
         }
     }
     yearEdit_ = findChild<QWidget*>(QStringLiteral("qt_calendar_yearedit"));
     heading_ = findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
+    // Tab and Shift+Tab go round the heading's controls in the order they
+    // are shown, the year's box in place of its button while it is open,
+    // and the days; a click gives the keyboard to none of the buttons.
+    QWidget* previous = nullptr;
+    for (const char* objectName : {"qt_calendar_prevmonth", "qt_calendar_monthbutton",
+                                   "qt_calendar_yearbutton", "qt_calendar_yearedit",
+                                   "qt_calendar_nextmonth"}) {
+        auto* control = findChild<QWidget*>(QLatin1String(objectName));
+        if (control == nullptr) continue;
+        if (control != yearEdit_) control->setFocusPolicy(Qt::TabFocus);
+        if (previous != nullptr) setTabOrder(previous, control);
+        previous = control;
+    }
+    if (previous != nullptr && grid_ != nullptr) {
+        setTabOrder(previous, grid_);
+    }
 }
 
 void TDatePopup::followPage(int year, int month) {
@@ -167,17 +184,33 @@ void TDatePopup::pick(QDate date) {
 }
 
 bool TDatePopup::eventFilter(QObject* watched, QEvent* event) {
-    // The keyboard goes back to the days when the year box closes, and
-    // from any other control of the heading that a click gave it to.
-    const bool yearBoxClosed = watched == yearEdit_ && event->type() == QEvent::Hide;
+    // The keyboard goes back to the days when the year box closes with it
+    // (Enter, Escape: not Tab, which has taken it on), and from any other
+    // control of the heading that a click gave it to.
+    const bool yearBoxClosed =
+        watched == yearEdit_ && event->type() == QEvent::Hide && yearEdit_->hasFocus();
     // (While the year box is open, the toolkit's calendar watches every
     // object of the application through this filter too.)
     const bool inHeading = heading_ != nullptr && watched != yearEdit_ &&
                            (watched == heading_ || watched->parent() == heading_);
-    const bool headingFocused = inHeading && event->type() == QEvent::FocusIn;
-    if ((yearBoxClosed || headingFocused) && grid_ != nullptr && isVisible()) {
+    const bool headingClicked =
+        inHeading && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+    if ((yearBoxClosed || headingClicked) && grid_ != nullptr && isVisible()) {
         grid_->setFocus(Qt::OtherFocusReason);
         return QCalendarWidget::eventFilter(watched, event);
+    }
+    if (inHeading && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (auto* button = qobject_cast<QToolButton*>(watched);
+            button != nullptr && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            if (button->menu() != nullptr) {
+                button->showMenu();
+            } else {
+                button->click();
+            }
+            return true;
+        }
     }
     if (watched == grid_ && event->type() == QEvent::FocusIn) {
         // The toolkit tells a screen reader that the table took the keyboard,
@@ -187,8 +220,7 @@ bool TDatePopup::eventFilter(QObject* watched, QEvent* event) {
             QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
             QAccessibleInterface* day = table != nullptr ? table->focusChild() : nullptr;
             if (grid->hasFocus() && day != nullptr && QAccessible::isActive()) {
-                QAccessibleEvent focus(grid, QAccessible::Focus);
-                focus.setChild(table->indexOfChild(day));
+                QAccessibleEvent focus(day, QAccessible::Focus);
                 QAccessible::updateAccessibility(&focus);
             }
         });

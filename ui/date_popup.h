@@ -5,14 +5,17 @@
 // reader, as the window writes them. Its keys: the
 // arrows by day and week, PgUp/PgDn by month, Ctrl+PgUp/PgDn by year, Home
 // and End to the month's first and last day; Enter or a click picks the date
-// and closes, Escape or a click elsewhere closes without one. The keyboard
-// stays on the days: after the year typed in its heading (Enter or Escape
-// there), a month from the heading's menu or a click on the heading's
-// arrows, it is back on the grid, on the day of the new page that lies
-// where the selected day lay (the month's last day where the month is
-// shorter), and that day is selected: Enter picks what is highlighted. Its
-// heading's controls are named for a screen reader («Предыдущий месяц»,
-// «Следующий месяц», «Месяц», «Год»). It knows
+// and closes, Escape or a click elsewhere closes without one. Tab and
+// Shift+Tab go round the heading's controls (the arrows, the month's menu,
+// the year) and the days; Enter or Space on a control of the heading works
+// it, and on the year opens its box, where a year is typed and Enter (or
+// Escape, to keep the year shown) gives the keyboard back to the days. A
+// click leaves the keyboard on the days: after a month from the heading's
+// menu or a click on the heading's arrows, it is still on the grid. A new
+// page selects the day on it that lies where the selected day lay (the
+// month's last day where the month is shorter): Enter picks what is
+// highlighted. Its heading's controls are named for a screen reader
+// («Предыдущий месяц», «Следующий месяц», «Месяц», «Год»). It knows
 // nothing of fields or day numbers: the window gives it dates and takes
 // the picked one, and says what a day is (off or working, in words) where
 // it knows; the calendar asks only for the days of the page it shows.
@@ -63,8 +66,8 @@ private:
     // and a heading starts with a capital ("Февраль 2024"); the month and
     // year buttons say the month and year shown to a screen reader too.
     void capitaliseMonths();
-    // The heading's controls named for a screen reader; the keyboard kept
-    // on the grid (eventFilter).
+    // The heading's controls named for a screen reader and put in the Tab
+    // order; a click on them leaves the keyboard on the grid (eventFilter).
     void nameHeading();
     // The selected day moved onto the page now shown, unless it is on it.
     void followPage(int year, int month);

@@ -13,7 +13,8 @@ namespace {
 
 // A drawing of the icon from the resources: bare premultiplied RGBA pixels,
 // so that no image decoder (and no search for image plugins) slows the
-// start. Null when it is missing.
+// start; stored uncompressed, so that no decompressor is loaded either
+// (ui/CMakeLists.txt). Null when it is missing.
 QImage drawnIcon(int size) {
     const QByteArray pixels =
         QResource(QStringLiteral(":/icons/%1.rgba").arg(size)).uncompressedData();
@@ -29,10 +30,14 @@ QImage mainIconImage() { return QImage(MAINICON); }
 
 QIcon mainIcon() {
     QIcon icon(QPixmap::fromImage(mainIconImage()));
-    // Every size the build put in the resources, each file named <size>.rgba.
-    const QStringList drawings = QDir(QStringLiteral(":/icons")).entryList({QStringLiteral("*.rgba")});
+    // Every size the build put in the resources, each file named <size>.rgba;
+    // listed whole and picked by name here: a name filter would have QDir
+    // start a regular expression engine, a few hundred KiB at the start.
+    const QStringList drawings = QDir(QStringLiteral(":/icons")).entryList(QDir::Files);
     for (const QString& drawing : drawings) {
-        icon.addPixmap(QPixmap::fromImage(drawnIcon(drawing.section(u'.', 0, 0).toInt())));
+        if (drawing.endsWith(QStringLiteral(".rgba"))) {
+            icon.addPixmap(QPixmap::fromImage(drawnIcon(drawing.section(u'.', 0, 0).toInt())));
+        }
     }
     return icon;
 }

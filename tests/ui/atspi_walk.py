@@ -4,7 +4,8 @@ reader does, and checks what it hears (atspi_test.sh starts everything).
 The window: every control it shows has a role and a name, the fields and
 buttons the ones the design gives them. The calendar (F4 in the first date
 field): its heading's controls named, the weekdays and weeks as headers in
-words, every day by its date in words, and the day the keyboard is on told
+words (a table of six weeks of seven days, without hidden children), every
+day by its date in words, and the day the keyboard is on told
 by its date and what the production calendar makes of it, as it moves with
 the arrows. After Calculate (Enter in a field): the new difference, the new
 date and a failure told once by a notification that starts showing, which
@@ -185,18 +186,37 @@ for node in showing(calendar):
           f"a {node.getRoleName()} of the calendar is named: «{node.name}»")
 
 grid = heading[("table", "Дни месяца")]
-cells = list(showing(grid))
-column_headers = [c.name for c in cells if c.getRoleName() == "table column header"]
-check(column_headers == ["Неделя"] + WEEKDAYS,
-      f"the weekdays are headers in words: {column_headers}")
-row_headers = [c.name for c in cells if c.getRoleName() == "table row header"]
-check(len(row_headers) == 6 and all(re.fullmatch(r"неделя \d{1,2}", h) for h in row_headers),
-      f"the weeks are headers in words: {row_headers}")
-days = [c.name for c in cells if c.getRoleName() == "table cell"]
+# A table of six weeks of seven days, the weekdays heading its columns and
+# the weeks its rows.
+table = grid.queryTable()
+check((table.nRows, table.nColumns) == (6, 7),
+      f"the days are a table of 6 rows and 7 columns: {table.nRows} × {table.nColumns}")
+column_headers = [getattr(table.getColumnHeader(c), "name", None) for c in range(table.nColumns)]
+check(column_headers == WEEKDAYS, f"the weekdays head the columns in words: {column_headers}")
+row_headers = [getattr(table.getRowHeader(r), "name", None) for r in range(table.nRows)]
+check(len(row_headers) == 6 and all(re.fullmatch(r"неделя \d{1,2}", h or "") for h in row_headers),
+      f"the weeks head the rows in words: {row_headers}")
 day_name = re.compile(r"(" + "|".join(WEEKDAYS) + r"), \d{1,2} (" + "|".join(MONTHS) +
                       r") \d{1,4} г\.(, " + DAY_WORDS + r")?")
-check(len(days) == 42 and all(day_name.fullmatch(d) for d in days),
+days = [table.getAccessibleAt(r, c).name for r in range(6) for c in range(7)]
+check(all(day_name.fullmatch(d) for d in days) and len(set(days)) == 42,
       f"the 42 days are named by their dates in words: {days[:2]}…")
+check(days[0].startswith("понедельник, ") and days[-1].startswith("воскресенье, "),
+      f"the weeks run from Monday to Sunday: {days[0]} … {days[-1]}")
+# Its children are what the calendar shows, each once and on the screen:
+# the weekdays' headers, then each week's header and days.
+cells = list(children(grid))
+check(len(cells) == grid.childCount == 7 + 6 * 8,
+      f"the table has a child for each header and day shown: {len(cells)} of {grid.childCount}")
+check(all(c.getState().contains(pyatspi.STATE_SHOWING) for c in cells),
+      "none of the table's children is hidden")
+names = [(c.getRoleName(), c.name) for c in cells]
+check(len(set(names)) == len(names), "none of the table's children is there twice")
+check([n for r, n in names if r == "table column header"] == WEEKDAYS,
+      "the weekdays' headers come first among the children")
+check([n for r, n in names if r == "table row header"] == row_headers,
+      "each week's header is a child")
+check([n for r, n in names if r == "table cell"] == days, "the days are children in their order")
 
 # The day the keyboard is on, heard last, and as it moves.
 for keysym, step, what in [(None, 0, "on opening"), (0xFF53, 1, "after Right"),

@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QMap>
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
@@ -18,6 +19,8 @@
 #include <QTextCharFormat>
 #include <QTimer>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -39,11 +42,13 @@ private slots:
     void calendarKeys();
     void calendarKeysAfterTheHeading_data();
     void calendarKeysAfterTheHeading();
+    void calendarTabGoesRoundTheHeading();
     void calendarClickPicksADate();
     void calendarIsNoNewEntryForEscape();
     void calendarColoursTheProductionCalendar();
     void todayKeyAndMenuItems();
     void calendarHeadingAndAnnouncedDay();
+    void calendarTableHasTheHeadersShown();
     void calendarAboveTheFieldAtTheScreensBottom();
     void calendarOpensOnItsDayAlone();
     void calendarTodayMarkMovesPastMidnight();
@@ -223,6 +228,12 @@ void WindowCalendarTest::calendarKeysAfterTheHeading_data() {
     QTest::newRow("year box, Escape; Down, Enter")
         << start << "year 2030 Escape" << QDate(2024, 12, 14)
         << keys({Qt::Key_Down, Qt::Key_Return}) << "21.12.2024";
+    QTest::newRow("year box by keys, Enter; Right, Enter")
+        << start << "year-keys 2030 Enter" << QDate(2030, 12, 14)
+        << keys({Qt::Key_Right, Qt::Key_Return}) << "15.12.2030";
+    QTest::newRow("year box by keys, Escape; Enter")
+        << start << "year-keys 2030 Escape" << QDate(2024, 12, 14) << keys({Qt::Key_Return})
+        << start;
     QTest::newRow("year box on 29.02, a year with none")
         << "29.02.2024" << "year 2023 Enter" << QDate(2023, 2, 28) << keys({Qt::Key_Return})
         << "28.02.2023";
@@ -265,10 +276,18 @@ void WindowCalendarTest::calendarKeysAfterTheHeading() {
         return calendar->findChild<QToolButton*>(QLatin1String(name));
     };
     const QStringList words = heading.split(u' ');
-    if (words[0] == u"year") {
+    if (words[0].startsWith(u"year")) {
         QToolButton* year = button("qt_calendar_yearbutton");
         QVERIFY(year != nullptr);
-        QTest::mouseClick(year, Qt::LeftButton);
+        if (words[0] == u"year-keys") {
+            // From the days back past the next month's arrow to the year.
+            pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+            pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), year);
+            pressKey(Qt::Key_Space);
+        } else {
+            QTest::mouseClick(year, Qt::LeftButton);
+        }
         auto* box = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_yearedit"));
         QVERIFY(box != nullptr && box->isVisible());
         QCOMPARE(QApplication::focusWidget(), box);
@@ -321,6 +340,107 @@ void WindowCalendarTest::calendarKeysAfterTheHeading() {
     keys.simulate(grid);
     QVERIFY(!calendar->isVisible());
     QCOMPARE(field->fieldText(), written);
+    QCOMPARE(QApplication::focusWidget(), field);
+}
+
+// Tab and Shift+Tab go round the heading's controls, in the order they are
+// shown, and the days; Enter or Space works the control the keyboard is on,
+// which keeps it; the year's box takes the year button's place in the round
+// while it is open, and no day is the keyboard's for a screen reader then;
+// Escape on the heading closes the calendar as on the days.
+void WindowCalendarTest::calendarTabGoesRoundTheHeading() {
+    TMaskEdit* field = form_->MaskEdit1;
+    field->setFieldText(QStringLiteral("14.12.2024"));
+    focus(field);
+    pressKey(Qt::Key_F4);
+    auto* calendar = qobject_cast<TDatePopup*>(QApplication::activePopupWidget());
+    QVERIFY(calendar != nullptr);
+    auto* grid = calendar->findChild<QAbstractItemView*>();
+    QVERIFY(grid != nullptr);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    const auto control = [calendar](const char* name) {
+        QWidget* found = calendar->findChild<QWidget*>(QLatin1String(name));
+        return found != nullptr ? found : static_cast<QWidget*>(calendar);
+    };
+    const auto focusName = [] {
+        const QWidget* focused = QApplication::focusWidget();
+        return focused != nullptr ? focused->objectName() : QStringLiteral("none");
+    };
+    const QStringList round = {
+        QStringLiteral("qt_calendar_prevmonth"), QStringLiteral("qt_calendar_monthbutton"),
+        QStringLiteral("qt_calendar_yearbutton"), QStringLiteral("qt_calendar_nextmonth"),
+        grid->objectName()};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QString& next : round) {
+            pressKey(Qt::Key_Tab);
+            QCOMPARE(focusName(), next);
+        }
+    }
+    for (int step = static_cast<int>(round.size()) - 2; step >= -1; --step) {
+        pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), round.value(step, grid->objectName()));
+    }
+    // On the next month's arrow: Space and Enter turn the page, and the
+    // keyboard stays on the arrow.
+    QCOMPARE(focusName(), grid->objectName());
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), control("qt_calendar_nextmonth"));
+    pressKey(Qt::Key_Space);
+    pressKey(Qt::Key_Return);
+    QCOMPARE(calendar->yearShown() * 100 + calendar->monthShown(), 202502);
+    QCOMPARE(QApplication::focusWidget(), control("qt_calendar_nextmonth"));
+    QCOMPARE(calendar->selectedDate(), QDate(2025, 2, 14));
+
+    // The year's box, opened by Enter on the year, and left by Tab: the
+    // year typed is shown, and the round goes on from where the box was.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    QVERIFY(table != nullptr);
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusName(), QStringLiteral("qt_calendar_yearbutton"));
+    pressKey(Qt::Key_Enter);
+    QWidget* box = control("qt_calendar_yearedit");
+    QVERIFY(box->isVisible());
+    QCOMPARE(QApplication::focusWidget(), box);
+    QVERIFY(table->focusChild() != nullptr);
+    QVERIFY(!table->focusChild()->state().focused);
+    QTest::keyClicks(box, QStringLiteral("2031"));
+    pressKey(Qt::Key_Tab);
+    QVERIFY(!box->isVisible());
+    QCOMPARE(focusName(), QStringLiteral("qt_calendar_nextmonth"));
+    QCOMPARE(calendar->yearShown() * 100 + calendar->monthShown(), 203102);
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QVERIFY(table->focusChild()->state().focused);
+    QCOMPARE(table->focusChild()->tableCellInterface()->rowIndex(), 2);  // 14.02.2031, a Friday
+    QCOMPARE(table->focusChild()->tableCellInterface()->columnIndex(), 4);
+
+    // The month's menu, opened by Enter on the month: a month chosen by
+    // keys turns the page, and the keyboard is back on the month.
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusName(), QStringLiteral("qt_calendar_monthbutton"));
+    bool answered = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, calendar, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (answered || menu == nullptr || !menu->isVisible()) return;
+        answered = true;
+        menu->setActiveAction(menu->actions().value(2));
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    poll.start(20);
+    pressKey(Qt::Key_Return);
+    QTRY_VERIFY(answered);
+    poll.stop();
+    QTRY_COMPARE(QApplication::activePopupWidget(), calendar);
+    QCOMPARE(calendar->yearShown() * 100 + calendar->monthShown(), 203103);
+    QCOMPARE(focusName(), QStringLiteral("qt_calendar_monthbutton"));
+
+    // Escape on the heading closes the calendar, the field as it was.
+    pressKey(Qt::Key_Escape);
+    QVERIFY(!calendar->isVisible());
+    QCOMPARE(field->fieldText(), QStringLiteral("14.12.2024"));
     QCOMPARE(QApplication::focusWidget(), field);
 }
 
@@ -506,31 +626,76 @@ void WindowCalendarTest::calendarHeadingAndAnnouncedDay() {
     QAccessibleInterface* day = table->focusChild();
     QCOMPARE(table->child(table->indexOfChild(day)), day);
     QCOMPARE(day->tableCellInterface()->table(), table);
+    // Six weeks of seven days, the weekdays' names heading the columns and
+    // the weeks heading the rows.
     QAccessibleTableInterface* cells = table->tableInterface();
-    QCOMPARE(cells->cellAt(1, 1)->text(QAccessible::Name),
+    QCOMPARE(cells->rowCount(), 6);
+    QCOMPARE(cells->columnCount(), 7);
+    QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name),
              QStringLiteral("понедельник, 29 января 2024 г., рабочий день"));
-    QCOMPARE(cells->cellAt(6, 7)->text(QAccessible::Name),
+    QCOMPARE(cells->cellAt(5, 6)->text(QAccessible::Name),
              QStringLiteral("воскресенье, 10 марта 2024 г., выходной день"));
-    // The weekdays' row and the week numbers' column as headers, in words.
-    QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("понедельник"));
-    QCOMPARE(cells->cellAt(0, 1)->role(), QAccessible::ColumnHeader);
-    QCOMPARE(cells->cellAt(0, 7)->text(QAccessible::Name), QStringLiteral("воскресенье"));
-    QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Неделя"));
-    QCOMPARE(cells->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("неделя 5"));
-    QCOMPARE(cells->cellAt(1, 0)->role(), QAccessible::RowHeader);
     QCOMPARE(day->role(), QAccessible::Cell);
+    QCOMPARE(day->tableCellInterface()->rowIndex(), 3);
+    QCOMPARE(day->tableCellInterface()->columnIndex(), 3);
+    QCOMPARE(cells->cellAt(3, 3), day);
     QCOMPARE(day->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
              QStringLiteral("четверг"));
-    // The table's children are numbered as the view numbers them when it
-    // tells a screen reader where the keyboard went: its hidden headers'
-    // sections first, then each row after its own. Those sections are
-    // hidden from a reader.
-    const int perRow = cells->columnCount() + 1;
-    QCOMPARE(table->childCount(), (cells->rowCount() + 1) * perRow);
-    QCOMPARE(table->child(perRow * 2 + 2), cells->cellAt(1, 1));
-    QVERIFY(table->child(3)->state().invisible);
-    QCOMPARE(table->child(3)->text(QAccessible::Name), QStringLiteral("вторник"));
-    QVERIFY(!cells->cellAt(1, 1)->state().invisible);
+    QCOMPARE(day->tableCellInterface()->columnHeaderCells().value(0)->role(),
+             QAccessible::ColumnHeader);
+    QCOMPARE(day->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name),
+             QStringLiteral("неделя 8"));
+    QCOMPARE(day->tableCellInterface()->rowHeaderCells().value(0)->role(), QAccessible::RowHeader);
+    const QAccessibleTableCellInterface* first = cells->cellAt(0, 0)->tableCellInterface();
+    QCOMPARE(first->columnHeaderCells().value(0)->text(QAccessible::Name),
+             QStringLiteral("понедельник"));
+    QCOMPARE(first->rowHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("неделя 5"));
+    QCOMPARE(cells->cellAt(5, 6)->tableCellInterface()->columnHeaderCells().value(0)->text(
+                 QAccessible::Name),
+             QStringLiteral("воскресенье"));
+    // Nothing past the last week or the last weekday, nor before the first.
+    for (const auto& [row, column] : {std::pair{6, 0}, {0, 7}, {6, 7}, {5, 7}, {6, 6}, {-1, 0},
+                                      {0, -1}}) {
+        QVERIFY2(cells->cellAt(row, column) == nullptr,
+                 qPrintable(QStringLiteral("cell %1, %2").arg(row).arg(column)));
+    }
+
+    // Its children are what the calendar shows, each once: the 7 weekdays,
+    // then each week's number and its 7 days; none hidden, none twice, each
+    // found at its own number.
+    QCOMPARE(table->childCount(), 7 + 6 * (1 + 7));
+    QList<QAccessibleInterface*> children;
+    QMap<QAccessible::Role, int> roles;
+    for (int index = 0; index < table->childCount(); ++index) {
+        QAccessibleInterface* child = table->child(index);
+        QVERIFY2(child != nullptr, qPrintable(QString::number(index)));
+        QVERIFY(!children.contains(child));
+        children.append(child);
+        ++roles[child->role()];
+        QCOMPARE(table->indexOfChild(child), index);
+        QVERIFY(!child->state().invisible);
+        QCOMPARE(child->parent(), table);
+        QVERIFY(!child->text(QAccessible::Name).isEmpty());
+        QVERIFY(!child->rect().isEmpty());
+    }
+    QCOMPARE(roles.value(QAccessible::ColumnHeader), 7);
+    QCOMPARE(roles.value(QAccessible::RowHeader), 6);
+    QCOMPARE(roles.value(QAccessible::Cell), 42);
+    QCOMPARE(table->child(0)->text(QAccessible::Name), QStringLiteral("понедельник"));
+    QCOMPARE(table->child(6)->text(QAccessible::Name), QStringLiteral("воскресенье"));
+    QCOMPARE(table->child(7)->text(QAccessible::Name), QStringLiteral("неделя 5"));
+    QCOMPARE(table->child(8), cells->cellAt(0, 0));
+    QCOMPARE(table->child(7 + 6 * 8 - 1), cells->cellAt(5, 6));
+    // The view's events name a day by its own numbering: a slot for each
+    // section of its hidden headers, then each model row after a slot for
+    // its hidden row header. Past the children, that number still finds the
+    // day (the last one here), and a number past the model's last row none.
+    const int perViewRow = 1 + 8;
+    QCOMPARE(table->child((1 + 6) * perViewRow + 1 + 7), cells->cellAt(5, 6));
+    QCOMPARE(table->child((1 + 7) * perViewRow + 1 + 1), nullptr);
+    QCOMPARE(table->child(-1), nullptr);
+    // A day under the mouse is that day.
+    QCOMPARE(table->childAt(day->rect().center().x(), day->rect().center().y()), day);
 
     // In the application's accessibility tree while it is shown.
     QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
@@ -548,6 +713,41 @@ void WindowCalendarTest::calendarHeadingAndAnnouncedDay() {
     QCOMPARE(focusedDay(), QStringLiteral("суббота, 23 марта 2024 г., выходной день"));
     pressKey(Qt::Key_Escape);
     QCOMPARE(application->indexOfChild(popup), -1);
+}
+
+// The table's headers are those the calendar shows: without the weekdays'
+// row or the week numbers' column, there are none of them, and the days are
+// the whole table still.
+void WindowCalendarTest::calendarTableHasTheHeadersShown() {
+    TDatePopup calendar(nullptr);
+    calendar.setDateWords([](QDate date) { return date.toString(Qt::ISODate); });
+    calendar.setSelectedDate(QDate(2024, 2, 22));
+    auto* grid = calendar.findChild<QAbstractItemView*>();
+    QVERIFY(grid != nullptr);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    QVERIFY(table != nullptr && table->tableInterface() != nullptr);
+    QAccessibleTableInterface* cells = table->tableInterface();
+
+    calendar.setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    QCOMPARE(table->childCount(), 7 + 42);
+    QCOMPARE(table->child(7), cells->cellAt(0, 0));
+    QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("2024-01-29"));
+    QCOMPARE(cells->cellAt(0, 0)->tableCellInterface()->columnHeaderCells().value(0)->text(
+                 QAccessible::Name),
+             QStringLiteral("понедельник"));
+    QVERIFY(cells->cellAt(0, 0)->tableCellInterface()->rowHeaderCells().isEmpty());
+
+    calendar.setHorizontalHeaderFormat(QCalendarWidget::NoHorizontalHeader);
+    QCOMPARE(table->childCount(), 42);
+    QCOMPARE(cells->rowCount() * 10 + cells->columnCount(), 67);
+    for (int index = 0; index < table->childCount(); ++index) {
+        QCOMPARE(table->child(index)->role(), QAccessible::Cell);
+    }
+    QCOMPARE(table->child(0), cells->cellAt(0, 0));
+    QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("2024-01-29"));
+    QCOMPARE(cells->cellAt(5, 6)->text(QAccessible::Name), QStringLiteral("2024-03-10"));
+    QVERIFY(cells->cellAt(1, 1)->tableCellInterface()->columnHeaderCells().isEmpty());
+    QVERIFY(cells->cellAt(1, 1)->tableCellInterface()->rowHeaderCells().isEmpty());
 }
 
 // Opening the calendar gives the keyboard to the field's day and to no other
