@@ -41,14 +41,8 @@ QString TAnnouncer::words() const { return label_->text(); }
 void TAnnouncer::announce(const QString& words) {
     label_->setText(words);
     setAccessibleName(words);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(parentWidget(), words);
-    event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
-    QAccessible::updateAccessibility(&event);
-#else
     // Hidden and shown again: the notification starts showing anew, and is
     // presented once more even with the same words.
     hide();
     show();
-#endif
 }
