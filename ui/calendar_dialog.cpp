@@ -55,7 +55,8 @@ QString countryText(const QString& code) {
 QString chooseWithFileDialog(QWidget* parent) {
     return QFileDialog::getOpenFileName(
         parent, QStringLiteral("Добавить производственный календарь"), QDir::homePath(),
-        QStringLiteral("Производственный календарь (*.xml)"));
+        // Both cases: the file dialog's filter tells them apart on Linux.
+        QStringLiteral("Производственный календарь (*.xml *.XML)"));
 }
 
 }  // namespace
