@@ -497,12 +497,21 @@ void WindowCalendarFilesTest::removedFileCanBePutBack() {
 }
 
 // Whether the screen shows the list as it would draw its rows now: the
-// window's picture on the screen against the list drawn afresh.
+// window's picture on the screen against the list drawn afresh. Where the
+// platform's picture is not the window whole, in the screen's pixels (the
+// offscreen platform's at 200 %), against the screen once the list is
+// drawn again.
 bool listOnScreenIsItsRows(QTreeWidget* list) {
     QWidget* window = list->window();
-    const QPixmap screen = window->screen()->grabWindow(window->winId());
+    const auto shown = [window] { return window->screen()->grabWindow(window->winId()); };
+    const QPixmap screen = shown();
     const QPixmap fresh = list->viewport()->grab();
-    const qreal ratio = screen.devicePixelRatio();
+    const qreal ratio = fresh.devicePixelRatio();
+    if (screen.size() != window->size() * ratio) {
+        const QImage before = screen.toImage();
+        list->viewport()->repaint();
+        return shown().toImage() == before;
+    }
     const QRect area(list->viewport()->mapTo(window, QPoint(0, 0)) * ratio,
                      list->viewport()->size() * ratio);
     return screen.copy(area).toImage().convertToFormat(QImage::Format_RGB32) ==
