@@ -407,6 +407,10 @@ void CalendarFileTest::addRefusedChangesNothing_data() {
         << "2031.xml"
         << calendarXml(2031, "<day d=\"01.01\" t=\"1\"/>\n<day d=\"01.01\" t=\"1\"/>\n")
         << "Файл «2031.xml», строка ";
+    // Day 0 reads as ММ.ДД; that it names no day is the core's to say.
+    QTest::newRow("a transfer from day 0")
+        << "2031.xml" << calendarXml(2031, "<day d=\"02.03\" t=\"1\" f=\"02.00\"/>\n")
+        << "Файл «2031.xml», строка 4: дня 00.02 нет в 2031 году.";
     QTest::newRow("a year outside the known ones")
         << "2012.xml" << calendarXml(2012, "") << "Файл «2012.xml», строка 2:";
     QTest::newRow("a year another file gives")
