@@ -60,6 +60,14 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+// A real published calendar of the fixtures, as published.
+QByteArray fixture(const QString& name) { return fileBytes(QStringLiteral(":/fixtures/") + name); }
+
 // The dialog's rows: "years | where from".
 QStringList rowsOf(const TCalendarDialog& dialog) {
     const auto* years = dialog.findChild<QTreeWidget*>(QStringLiteral("CalendarYears"));
@@ -154,11 +162,7 @@ TDatePopup* WindowCalendarFilesTest::juneCalendar() { return calendarOn(QStringL
 void WindowCalendarFilesTest::startWithFixtures(const QStringList& names) {
     form_.reset();
     const QDir folder(CalendarFolder::standardPath());
-    for (const QString& name : names) {
-        QFile fixture(QStringLiteral(":/fixtures/") + name);
-        QVERIFY(fixture.open(QIODevice::ReadOnly));
-        writeFile(folder.filePath(name), fixture.readAll());
-    }
+    for (const QString& name : names) writeFile(folder.filePath(name), fixture(name));
     form_ = std::make_unique<TForm1>(clock_, settings_.source());
     form_->show();
     form_->activateWindow();
@@ -386,11 +390,6 @@ void WindowCalendarFilesTest::daysNamedAsTheirFileMeansThem() {
     }
 }
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-}
-
 // A year's file with one day off, named as the user might name it.
 QByteArray yearXml(int year) {
     return "<calendar year=\"" + QByteArray::number(year) +
@@ -552,11 +551,7 @@ void WindowCalendarFilesTest::listDrawnAndHeardAsItsRows() {
               "<calendar year=\"2025\" country=\"tatar\"><days/></calendar>");
     startWithFixtures({"tatar-2024.xml"});
     const QString by = elsewhere_.filePath(QStringLiteral("by-2026.xml"));
-    {
-        QFile fixture(QStringLiteral(":/fixtures/by-2026.xml"));
-        QVERIFY(fixture.open(QIODevice::ReadOnly));
-        writeFile(by, fixture.readAll());
-    }
+    writeFile(by, fixture(QStringLiteral("by-2026.xml")));
     const std::int64_t last = calc::production::lastDecreeYear();
     const QString rule = QStringLiteral("%1–9999 | правило Трудового кодекса — предварительно").arg(last + 1);
     const QString ruleHeard =
@@ -641,11 +636,7 @@ void WindowCalendarFilesTest::outOfDateOnlyWhenTheCalendarChangesIt() {
     const QString difference = form_->Label4->toolTip();
     const QString shift = form_->Label8->toolTip();
     const QString source = elsewhere_.filePath(QStringLiteral("tatar-2024.xml"));
-    {
-        QFile fixture(QStringLiteral(":/fixtures/tatar-2024.xml"));
-        QVERIFY(fixture.open(QIODevice::ReadOnly));
-        writeFile(source, fixture.readAll());
-    }
+    writeFile(source, fixture(QStringLiteral("tatar-2024.xml")));
     withDialog([&](TCalendarDialog& dialog) {
         dialog.setFileChooser([&](QWidget*) { return source; });
         QTest::mouseClick(button(dialog, "AddCalendarFile"), Qt::LeftButton);
