@@ -14,8 +14,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -321,8 +321,11 @@ void TForm1::noteRefusedCalendars() {
     // Beside the window, not over the fields the user is about to type in.
     note->adjustSize();
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    const auto global = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
-    const QList<QRect> fields = {global(MaskEdit1), global(MaskEdit2), global(MaskEdit3), global(MaskEdit4)};
+    const auto global = [](const QWidget* w) {
+        return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    };
+    const QList<QRect> fields = {global(MaskEdit1), global(MaskEdit2), global(MaskEdit3),
+                                 global(MaskEdit4)};
     if (const QScreen* screen = this->screen()) {
         note->move(placeBeside(note->size().grownBy(frame), frameGeometry(),
                                {fields + QList<QRect>{global(Label4), global(Label8)}, fields},

@@ -50,7 +50,6 @@ QPoint placeBeside(QSize size, const QRect& window, const QList<QList<QRect>>& k
     }
     // A screen too small for that: as little of the last set covered as can be.
     const QList<QRect>& last = levels.back();
-    return std::min_element(places.begin(), places.end(),
-                            [&](const QRect& a, const QRect& b) { return overlap(a, last) < overlap(b, last); })
-        ->topLeft();
+    const auto least = [&](const QRect& a, const QRect& b) { return overlap(a, last) < overlap(b, last); };
+    return std::min_element(places.begin(), places.end(), least)->topLeft();
 }
