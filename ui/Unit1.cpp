@@ -2,6 +2,7 @@
 
 #include "announcer.h"
 #include "application.h"
+#include "beside.h"
 #include "calendar_change.h"
 #include "calendar_dialog.h"
 #include "date_popup.h"
@@ -14,7 +15,9 @@
 #include <QDate>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -343,14 +346,11 @@ void TForm1::openCalendarFiles() {
 void TForm1::noteRefusedCalendars() {
     QStringList messages;
     for (const CalendarFolder::Refusal& refusal : calendars_.refused()) {
-        messages.append(refusal.message);
+        messages.append(calendars_.refusalWords(refusal));
     }
-    const QString refused =
-        messages.size() == 1
-            ? QStringLiteral("Не принят файл производственного календаря: его год считается "
-                             "по встроенному календарю.")
-            : QStringLiteral("Не приняты файлы производственного календаря: их годы считаются "
-                             "по встроенному календарю.");
+    const QString refused = messages.size() == 1
+                                ? QStringLiteral("Не принят файл производственного календаря.")
+                                : QStringLiteral("Не приняты файлы производственного календаря.");
     auto* note = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
                                  refused, QMessageBox::Ok, this);
     note->setObjectName(QStringLiteral("RefusedCalendarsNote"));
@@ -358,6 +358,19 @@ void TForm1::noteRefusedCalendars() {
                              QStringLiteral("\n\nФайлы — в меню поля даты, «Производственный календарь…»."));
     note->setWindowModality(Qt::NonModal);
     note->setAttribute(Qt::WA_DeleteOnClose);
+    // Beside the window, not over the fields the user is about to type in.
+    note->adjustSize();
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const auto global = [](const QWidget* w) {
+        return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    };
+    const QList<QRect> fields = {global(MaskEdit1), global(MaskEdit2), global(MaskEdit3),
+                                 global(MaskEdit4)};
+    if (const QScreen* screen = this->screen()) {
+        note->move(placeBeside(note->size().grownBy(frame), frameGeometry(),
+                               {fields + QList<QRect>{global(Label4), global(Label8)}, fields},
+                               screen->availableGeometry()));
+    }
     note->show();
 }
 

@@ -55,7 +55,8 @@ QString countryText(const QString& code) {
 QString chooseWithFileDialog(QWidget* parent) {
     return QFileDialog::getOpenFileName(
         parent, QStringLiteral("Добавить производственный календарь"), QDir::homePath(),
-        QStringLiteral("Производственный календарь (*.xml)"));
+        // Both cases: the file dialog's filter tells them apart on Linux.
+        QStringLiteral("Производственный календарь (*.xml *.XML)"));
 }
 
 }  // namespace
@@ -74,7 +75,8 @@ TCalendarDialog::TCalendarDialog(CalendarFolder& folder, QWidget* parent)
     years_ = new QTreeWidget(this);
     years_->setObjectName(QStringLiteral("CalendarYears"));
     years_->setAccessibleName(QStringLiteral("Годы и откуда они взяты"));
-    years_->setHeaderLabels({QStringLiteral("Годы"), QStringLiteral("Откуда"), QStringLiteral("Страна")});
+    years_->setHeaderLabels(
+        {QStringLiteral("Годы"), QStringLiteral("Откуда"), QStringLiteral("Страна")});
     years_->setRootIsDecorated(false);
     years_->setAllColumnsShowFocus(true);
     years_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -265,14 +267,19 @@ void TCalendarDialog::showFolder() {
     // The rows set in place, the selection kept only on the same file, and
     // the list laid out and drawn again now: what is drawn is the rows.
     const QString selected = selectedFile();
-    while (years_->topLevelItemCount() > rows.size()) delete years_->takeTopLevelItem(years_->topLevelItemCount() - 1);
+    while (years_->topLevelItemCount() > rows.size()) {
+        delete years_->takeTopLevelItem(years_->topLevelItemCount() - 1);
+    }
     QTreeWidgetItem* current = nullptr;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
-        QTreeWidgetItem* item = i < years_->topLevelItemCount() ? years_->topLevelItem(static_cast<int>(i))
-                                                                : new QTreeWidgetItem(years_);
+        QTreeWidgetItem* item = i < years_->topLevelItemCount()
+                                    ? years_->topLevelItem(static_cast<int>(i))
+                                    : new QTreeWidgetItem(years_);
         // What a screen reader hears of any cell of the row: the whole row.
-        QString heard = row.years == QStringLiteral("—") ? row.basis : row.years + QStringLiteral(" — ") + row.basis;
+        QString heard = row.years == QStringLiteral("—")
+                            ? row.basis
+                            : row.years + QStringLiteral(" — ") + row.basis;
         if (!row.country.isEmpty()) heard += QStringLiteral(", ") + row.country;
         for (int column = 0; column < 3; ++column) {
             item->setText(column, column == 0 ? row.years : column == 1 ? row.basis : row.country);

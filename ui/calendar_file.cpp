@@ -175,10 +175,21 @@ QString calendarFileMessage(const QString& name, qint64 line, const QString& wha
 }
 
 std::vector<YearRows> readCalendarXml(QByteArrayView xml, const QString& name, QString* country) {
+    // Said plainly, not as XML cut short.
+    if (xml.trimmed().isEmpty()) refuse(name, 0, QStringLiteral("файл пуст"));
     Reader reader(xml, name);
     std::vector<YearRows> years = reader.read();
     if (country != nullptr) *country = reader.country();
     return years;
+}
+
+std::optional<std::int64_t> calendarFileYear(QByteArrayView bytes) {
+    QXmlStreamReader xml(bytes.toByteArray());
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("calendar")) return std::nullopt;
+    static const QRegularExpression whole(QStringLiteral("^\\d{1,9}$"));
+    const QStringView year = xml.attributes().value(QLatin1String("year"));
+    if (!whole.match(year).hasMatch()) return std::nullopt;
+    return year.toLongLong();
 }
 
 QByteArray calendarFileBytes(const QString& path, const QString& name) {

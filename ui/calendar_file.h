@@ -30,6 +30,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 // A file larger than this is refused unread: a year's calendar takes a few
@@ -48,6 +50,10 @@ std::vector<calc::production::YearRows> readCalendarXml(QByteArrayView xml, cons
 // The same for the file at `path`; also refuses, naming the file, one that
 // cannot be read or is larger than kMaxCalendarFileSize.
 std::vector<calc::production::YearRows> readCalendarFile(const QString& path, const QString& name);
+
+// The year a file names in its root element, however broken the rest is;
+// nothing when even that cannot be read.
+std::optional<std::int64_t> calendarFileYear(QByteArrayView xml);
 
 // The file's bytes, with the same refusals; what readCalendarFile reads.
 QByteArray calendarFileBytes(const QString& path, const QString& name);

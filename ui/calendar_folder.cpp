@@ -26,7 +26,7 @@ void refuseUnlessPlain(const QString& name) {
     if (!CalendarFolder::isPlainFileName(name)) {
         refuse(name, 0,
                QStringLiteral("такое имя не годится: нужно простое имя файла, оканчивающееся "
-                              "на .xml, из букв, цифр, пробелов и знаков _ - ( ) + , ."));
+                              "на .xml, из букв, цифр, пробелов, точек и знаков _ - ( ) + ,"));
     }
 }
 
@@ -61,13 +61,15 @@ void CalendarFolder::load() {
     const QDir folder(path_);
     const QStringList names = folder.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
     for (const QString& name : names) {
+        QByteArray bytes;
         try {
+            bytes = calendarFileBytes(folder.filePath(name), name);
             QString country;
-            calendar_ = withFile(calendar_, name, calendarFileBytes(folder.filePath(name), name), country);
+            calendar_ = withFile(calendar_, name, bytes, country);
             files_.append(name);
             countries_.insert(name, country);
         } catch (const calc::Exception& failure) {
-            refused_.append({name, QString::fromStdString(failure.message())});
+            refused_.append({name, QString::fromStdString(failure.message()), calendarFileYear(bytes)});
         }
     }
 }
@@ -182,6 +184,15 @@ void CalendarFolder::restore(const QString& name, const QByteArray& bytes) {
     if (holds(name)) refuse(name, 0, QStringLiteral("в папке уже есть файл с таким именем"));
     write(name, bytes);
     load();
+}
+
+QString CalendarFolder::refusalWords(const Refusal& refusal) const {
+    const std::optional<std::int64_t> year = refusal.year;
+    if (!year || *year < calc::production::kFirstYear || *year > calc::production::kLastYear) {
+        // A year outside the known ones has its own message; one not read, this.
+        return year ? refusal.message : refusal.message + QStringLiteral(" Его год не прочитан.");
+    }
+    return refusal.message + QLatin1Char(' ') + yearsBasisSentence(calendar_, {*year}) + QLatin1Char('.');
 }
 
 QString yearsWords(const QList<std::int64_t>& years) {

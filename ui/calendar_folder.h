@@ -27,6 +27,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 class CalendarFolder {
 public:
@@ -34,6 +35,7 @@ public:
     struct Refusal {
         QString file;
         QString message;
+        std::optional<std::int64_t> year;  // the year it names, when that can be read
     };
 
     // The folder in the user's application data (above).
@@ -54,6 +56,11 @@ public:
     const QStringList& files() const { return files_; }
     // The files refused by the latest load(), in name order.
     const QList<Refusal>& refused() const { return refused_; }
+    // What the start-up note says of a refused file: its message, then
+    // where the year it names now comes from («2025 год считается по файлу
+    // «Татарстан 2025.xml».», by the decree, or by the rule), or that its
+    // year could not be read.
+    QString refusalWords(const Refusal& refusal) const;
     // The country a loaded file says its calendar is of («ru», «by», a
     // region's «tatar»); empty when it says none.
     QString countryOf(const QString& file) const { return countries_.value(file); }

@@ -114,6 +114,7 @@ private slots:
     void failedCopyLeavesTheFolderAsItWas();
     void removeAndRestore();
     void largestFileAccepted();
+    void capitalSuffixTakenAsLowerCase();
 };
 
 void CalendarFileTest::readsWellFormedFiles_data() {
@@ -187,8 +188,8 @@ void CalendarFileTest::refusesBrokenFiles_data() {
     QTest::addColumn<QString>("message");
 
     const QByteArray head = "<calendar year=\"2030\">\n<days>\n";
-    QTest::newRow("empty") << QByteArray()
-                           << "Файл «x.xml», строка 1: файл обрывается, не закрыв все элементы.";
+    QTest::newRow("empty") << QByteArray() << "Файл «x.xml»: файл пуст.";
+    QTest::newRow("blank lines only") << QByteArray("\r\n  \n") << "Файл «x.xml»: файл пуст.";
     QTest::newRow("cut off") << head + "<day d=\"01.01\" t=\"1\"/>\n"
                              << "Файл «x.xml», строка 4: файл обрывается, не закрыв все элементы.";
     QTest::newRow("not XML at all") << QByteArray("year;day;type\n2030;01.01;1\n")
@@ -406,6 +407,10 @@ void CalendarFileTest::addRefusedChangesNothing_data() {
         << "2031.xml"
         << calendarXml(2031, "<day d=\"01.01\" t=\"1\"/>\n<day d=\"01.01\" t=\"1\"/>\n")
         << "Файл «2031.xml», строка ";
+    // Day 0 reads as ММ.ДД; that it names no day is the core's to say.
+    QTest::newRow("a transfer from day 0")
+        << "2031.xml" << calendarXml(2031, "<day d=\"02.03\" t=\"1\" f=\"02.00\"/>\n")
+        << "Файл «2031.xml», строка 4: дня 00.02 нет в 2031 году.";
     QTest::newRow("a year outside the known ones")
         << "2012.xml" << calendarXml(2012, "") << "Файл «2012.xml», строка 2:";
     QTest::newRow("a year another file gives")
@@ -442,6 +447,8 @@ void CalendarFileTest::addRefusedChangesNothing() {
         failureOf([&] { calendars.add(elsewhere.filePath(name)); });
     QVERIFY(failure.has_value());
     QVERIFY2(failure->startsWith(message), qPrintable(*failure));
+    QVERIFY2(failure->endsWith(QLatin1Char('.')) && !failure->endsWith(QStringLiteral("..")),
+             qPrintable(*failure));
     QCOMPARE(calendarText(calendars.calendar()), before);
     QCOMPARE(calendars.files(), QStringList{"2030.xml"});
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"2030.xml"});
@@ -657,6 +664,25 @@ void CalendarFileTest::largestFileAccepted() {
     QCOMPARE(calendars.add(elsewhere.filePath("2030.xml")), QStringLiteral("2030.xml"));
     QCOMPARE(failureOf([&] { calendars.add(elsewhere.filePath("2031.xml")); }).value_or(QString()),
              QStringLiteral("Файл «2031.xml»: он больше 1 МБ, это не календарь одного года."));
+}
+
+// A name ending .XML is a calendar's name as .xml is: added, and read at
+// the next start.
+void CalendarFileTest::capitalSuffixTakenAsLowerCase() {
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    QVERIFY(folder.isValid() && elsewhere.isValid());
+    writeFile(folder.filePath("2030.XML"), calendarXml(2030, "<day d=\"06.13\" t=\"1\"/>\n"));
+    writeFile(elsewhere.filePath("2031.Xml"), calendarXml(2031, ""));
+    CalendarFolder calendars(folder.path());
+    calendars.load();
+    QCOMPARE(calendars.files(), QStringList{"2030.XML"});
+    QVERIFY(!calendars.calendar().isWorkingDay(kJune13));
+    QCOMPARE(calendars.add(elsewhere.filePath("2031.Xml")), QStringLiteral("2031.Xml"));
+    CalendarFolder again(folder.path());
+    again.load();
+    QCOMPARE(again.files(), (QStringList{"2030.XML", "2031.Xml"}));
+    QCOMPARE(again.calendar().basisOf(2031), Basis::File);
 }
 
 QTEST_GUILESS_MAIN(CalendarFileTest)

@@ -6,6 +6,7 @@
 // the folder at the start told in a note while the window starts as before.
 #include "window_fixture.h"
 
+#include "beside.h"
 #include "calendar_dialog.h"
 #include "calendar_folder.h"
 #include "date_popup.h"
@@ -59,6 +60,14 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+// A real published calendar of the fixtures, as published.
+QByteArray fixture(const QString& name) { return fileBytes(QStringLiteral(":/fixtures/") + name); }
+
 // The dialog's rows: "years | where from".
 QStringList rowsOf(const TCalendarDialog& dialog) {
     const auto* years = dialog.findChild<QTreeWidget*>(QStringLiteral("CalendarYears"));
@@ -100,6 +109,9 @@ private slots:
     void outOfDateOnlyWhenTheCalendarChangesIt_data();
     void outOfDateOnlyWhenTheCalendarChangesIt();
     void shiftSaysItsFile();
+    void startNoteTellsWhereEachYearComesFrom();
+    void placedBesideTheWindow_data();
+    void placedBesideTheWindow();
 
 private:
     // The window made again on a folder holding these fixtures.
@@ -150,11 +162,7 @@ TDatePopup* WindowCalendarFilesTest::juneCalendar() { return calendarOn(QStringL
 void WindowCalendarFilesTest::startWithFixtures(const QStringList& names) {
     form_.reset();
     const QDir folder(CalendarFolder::standardPath());
-    for (const QString& name : names) {
-        QFile fixture(QStringLiteral(":/fixtures/") + name);
-        QVERIFY(fixture.open(QIODevice::ReadOnly));
-        writeFile(folder.filePath(name), fixture.readAll());
-    }
+    for (const QString& name : names) writeFile(folder.filePath(name), fixture(name));
     form_ = std::make_unique<TForm1>(clock_, settings_.source());
     form_->show();
     form_->activateWindow();
@@ -384,11 +392,6 @@ void WindowCalendarFilesTest::daysNamedAsTheirFileMeansThem() {
     }
 }
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-}
-
 // A year's file with one day off, named as the user might name it.
 QByteArray yearXml(int year) {
     return "<calendar year=\"" + QByteArray::number(year) +
@@ -495,12 +498,21 @@ void WindowCalendarFilesTest::removedFileCanBePutBack() {
 }
 
 // Whether the screen shows the list as it would draw its rows now: the
-// window's picture on the screen against the list drawn afresh.
+// window's picture on the screen against the list drawn afresh. Where the
+// platform's picture is not the window whole, in the screen's pixels (the
+// offscreen platform's at 200 %), against the screen once the list is
+// drawn again.
 bool listOnScreenIsItsRows(QTreeWidget* list) {
     QWidget* window = list->window();
-    const QPixmap screen = window->screen()->grabWindow(window->winId());
+    const auto shown = [window] { return window->screen()->grabWindow(window->winId()); };
+    const QPixmap screen = shown();
     const QPixmap fresh = list->viewport()->grab();
-    const qreal ratio = screen.devicePixelRatio();
+    const qreal ratio = fresh.devicePixelRatio();
+    if (screen.size() != window->size() * ratio) {
+        const QImage before = screen.toImage();
+        list->viewport()->repaint();
+        return shown().toImage() == before;
+    }
     const QRect area(list->viewport()->mapTo(window, QPoint(0, 0)) * ratio,
                      list->viewport()->size() * ratio);
     return screen.copy(area).toImage().convertToFormat(QImage::Format_RGB32) ==
@@ -541,11 +553,7 @@ void WindowCalendarFilesTest::listDrawnAndHeardAsItsRows() {
               "<calendar year=\"2025\" country=\"tatar\"><days/></calendar>");
     startWithFixtures({"tatar-2024.xml"});
     const QString by = elsewhere_.filePath(QStringLiteral("by-2026.xml"));
-    {
-        QFile fixture(QStringLiteral(":/fixtures/by-2026.xml"));
-        QVERIFY(fixture.open(QIODevice::ReadOnly));
-        writeFile(by, fixture.readAll());
-    }
+    writeFile(by, fixture(QStringLiteral("by-2026.xml")));
     const std::int64_t last = calc::production::lastDecreeYear();
     const QString rule = QStringLiteral("%1–9999 | правило Трудового кодекса — предварительно").arg(last + 1);
     const QString ruleHeard =
@@ -630,11 +638,7 @@ void WindowCalendarFilesTest::outOfDateOnlyWhenTheCalendarChangesIt() {
     const QString difference = form_->Label4->toolTip();
     const QString shift = form_->Label8->toolTip();
     const QString source = elsewhere_.filePath(QStringLiteral("tatar-2024.xml"));
-    {
-        QFile fixture(QStringLiteral(":/fixtures/tatar-2024.xml"));
-        QVERIFY(fixture.open(QIODevice::ReadOnly));
-        writeFile(source, fixture.readAll());
-    }
+    writeFile(source, fixture(QStringLiteral("tatar-2024.xml")));
     withDialog([&](TCalendarDialog& dialog) {
         dialog.setFileChooser([&](QWidget*) { return source; });
         QTest::mouseClick(button(dialog, "AddCalendarFile"), Qt::LeftButton);
@@ -656,6 +660,84 @@ void WindowCalendarFilesTest::shiftSaysItsFile() {
     QCOMPARE(form_->Label8->caption(), QStringLiteral("= 25.04.2026"));
     QCOMPARE(form_->Label8->toolTip(), QStringLiteral("суббота, 25 апреля 2026 г. (по файлу by-2026.xml)"));
     QCOMPARE(accessibleDescription(form_->Label8), form_->Label8->toolTip());
+}
+
+// The note at the start says, for each refused file, where its year comes
+// from now: the other file of that year, the decree, the rule, or that its
+// year could not be read; and it stands clear of the date fields.
+void WindowCalendarFilesTest::startNoteTellsWhereEachYearComesFrom() {
+    form_.reset();
+    const QDir folder(CalendarFolder::standardPath());
+    const QByteArray badDay = "<day d=\"02.30\" t=\"1\"/>";
+    const auto year = [&](int number, const QByteArray& days) {
+        return "<calendar year=\"" + QByteArray::number(number) + "\">\n<days>" + days + "</days>\n</calendar>";
+    };
+    writeFile(folder.filePath(QStringLiteral("bad-day-2025.xml")), year(2025, badDay));
+    writeFile(folder.filePath(QStringLiteral("Татарстан 2025.xml")), year(2025, ""));
+    writeFile(folder.filePath(QStringLiteral("bad-2026.xml")), year(2026, badDay));
+    writeFile(folder.filePath(QStringLiteral("bad-2031.xml")), year(2031, "<day d=\"01.01\""));
+    writeFile(folder.filePath(QStringLiteral("garbage.xml")), "year;day\n2032;01.01\n");
+    form_ = std::make_unique<TForm1>(clock_, settings_.source());
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QMessageBox* note = nullptr;
+    QTRY_VERIFY((note = form_->findChild<QMessageBox*>(QStringLiteral("RefusedCalendarsNote"))) != nullptr &&
+                note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("Не приняты файлы производственного календаря."));
+    const QStringList lines = note->informativeText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 6);
+    const QStringList ends = {
+        "2026 год считается по постановлению Правительства.",
+        "2031 год считается по правилу Трудового кодекса (предварительно).",
+        "2025 год считается по файлу «Татарстан 2025.xml».",
+        "Его год не прочитан.",
+    };
+    const QStringList files = {"bad-2026.xml", "bad-2031.xml", "bad-day-2025.xml", "garbage.xml"};
+    for (qsizetype i = 0; i < ends.size(); ++i) {
+        QVERIFY2(lines[i].startsWith(QStringLiteral("Файл «%1»").arg(files[i])) && lines[i].endsWith(ends[i]) &&
+                     !lines[i].contains(QStringLiteral("..")),
+                 qPrintable(lines[i]));
+    }
+    QCOMPARE(lines.back(), QStringLiteral("Файлы — в меню поля даты, «Производственный календарь…»."));
+    // Clear of the fields the user types in.
+    for (const QWidget* field : {static_cast<QWidget*>(form_->MaskEdit1), static_cast<QWidget*>(form_->MaskEdit2),
+                                 static_cast<QWidget*>(form_->MaskEdit3), static_cast<QWidget*>(form_->MaskEdit4)}) {
+        const QRect rect(field->mapToGlobal(QPoint(0, 0)), field->size());
+        QVERIFY2(!note->frameGeometry().intersects(rect), qPrintable(field->objectName()));
+    }
+    QVERIFY(form_->isActiveWindow() || !note->isModal());
+    note->close();
+}
+
+void WindowCalendarFilesTest::placedBesideTheWindow_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QPoint>("place");
+    // The window in the middle of a wide screen: to its right.
+    QTest::newRow("right") << QRect(0, 0, 1920, 1080) << QRect(700, 400, 521, 226) << QPoint(1229, 400);
+    // Against the right edge: to its left.
+    QTest::newRow("left") << QRect(0, 0, 1920, 1080) << QRect(1399, 400, 521, 226) << QPoint(1091, 400);
+    // A narrow screen: below.
+    QTest::newRow("below") << QRect(0, 0, 800, 1000) << QRect(140, 100, 521, 226) << QPoint(140, 334);
+    // Room nowhere beside it: pushed back onto the screen from its right,
+    // over the window's right part but clear of the fields.
+    QTest::newRow("too small") << QRect(0, 0, 800, 600) << QRect(139, 187, 521, 226) << QPoint(500, 187);
+    // Clear of no field anywhere: where it covers least of them.
+    QTest::newRow("tiny") << QRect(0, 0, 521, 226) << QRect(0, 0, 521, 226) << QPoint(221, 0);
+}
+
+// Where the note goes, as a table: beside the window where the screen has
+// room, else clear of the fields (here the design's, at the window's place).
+void WindowCalendarFilesTest::placedBesideTheWindow() {
+    QFETCH(QRect, screen);
+    QFETCH(QRect, window);
+    QFETCH(QPoint, place);
+    QList<QRect> fields;
+    for (const QRect& field : {QRect(8, 40, 116, 32), QRect(152, 40, 116, 32), QRect(8, 120, 116, 32),
+                               QRect(152, 120, 121, 32)}) {
+        fields.append(field.translated(window.topLeft()));
+    }
+    QCOMPARE(placeBeside(QSize(300, 200), window, {fields}, screen), place);
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<WindowCalendarFilesTest>(argc, argv); }
