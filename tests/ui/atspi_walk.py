@@ -3,11 +3,12 @@ reader does, and checks what it hears (atspi_test.sh starts everything).
 
 The window: every control it shows has a role and a name, the fields and
 buttons the ones the design gives them. The calendar (F4 in the first date
-field): its heading's controls named, the weekdays and weeks as headers in
-words (a table of six weeks of seven days, without hidden children), every
-day by its date in words, and the day the keyboard is on told
+field): its heading's controls named; its days a table of six weeks of seven
+days without hidden children, the weekdays and weeks as its headers in
+words, every day by its date in words; and the day the keyboard is on told
 by its date and what the production calendar makes of it, as it moves with
-the arrows. Exits 1 at the first thing heard wrong, saying what."""
+the arrows and comes back from the heading by Tab. Exits 1 at the first
+thing heard wrong, saying what."""
 
 import atexit
 import datetime
@@ -211,6 +212,18 @@ for keysym, step, what in [(None, 0, "on opening"), (0xFF53, 1, "after Right"),
     expected = re.escape(long_date(shown)) + ", " + DAY_WORDS
     check(role == "table cell" and re.fullmatch(expected, name) is not None,
           f"{what}: the focus is on «{name}» ({role}), {long_date(shown)} expected")
+
+# Shift+Tab from the days to the heading's last control, Tab back to the
+# day the keyboard was on.
+heard.clear()
+key(0xFE20)  # Shift+Tab (ISO_Left_Tab)
+check(last_heard() == ("push button", "Следующий месяц"),
+      f"Shift+Tab: the focus is on the next month's arrow: {last_heard()}")
+heard.clear()
+key(0xFF09)  # Tab
+role, name = last_heard()
+check(role == "table cell" and name.startswith(long_date(shown)),
+      f"Tab: the focus is back on «{name}» ({role}), {long_date(shown)} expected")
 
 heard.clear()
 key(0xFF1B)  # Escape
