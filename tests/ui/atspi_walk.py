@@ -186,20 +186,17 @@ check(all(day_name.fullmatch(d) for d in days) and len(set(days)) == 42,
       f"the 42 days are named by their dates in words: {days[:2]}…")
 check(days[0].startswith("понедельник, ") and days[-1].startswith("воскресенье, "),
       f"the weeks run from Monday to Sunday: {days[0]} … {days[-1]}")
-# Its children are what the calendar shows, each once and on the screen:
-# the weekdays' headers, then each week's header and days.
+# Its children are the days by rows, each once and on the screen: the
+# bridge takes a child's number as its row times seven plus its column.
 cells = list(children(grid))
-check(len(cells) == grid.childCount == 7 + 6 * 8,
-      f"the table has a child for each header and day shown: {len(cells)} of {grid.childCount}")
+check(len(cells) == grid.childCount == 6 * 7,
+      f"the table has a child for each day shown: {len(cells)} of {grid.childCount}")
 check(all(c.getState().contains(pyatspi.STATE_SHOWING) for c in cells),
       "none of the table's children is hidden")
-names = [(c.getRoleName(), c.name) for c in cells]
-check(len(set(names)) == len(names), "none of the table's children is there twice")
-check([n for r, n in names if r == "table column header"] == WEEKDAYS,
-      "the weekdays' headers come first among the children")
-check([n for r, n in names if r == "table row header"] == row_headers,
-      "each week's header is a child")
-check([n for r, n in names if r == "table cell"] == days, "the days are children in their order")
+check([c.name for c in cells] == days and all(c.getRoleName() == "table cell" for c in cells),
+      "the days are the children, in their order")
+check(all(table.getRowColumnExtentsAtIndex(i)[:3] == (True, i // 7, i % 7) for i in range(42)),
+      "each child's row and column are those of its number")
 
 # The day the keyboard is on, heard last, and as it moves.
 for keysym, step, what in [(None, 0, "on opening"), (0xFF53, 1, "after Right"),
