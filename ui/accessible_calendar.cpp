@@ -32,25 +32,27 @@ struct Layout {
         : headerRows(grid->model()->rowCount() - kWeeks),
           headerColumns(grid->model()->columnCount() - kWeekdays) {}
 
-    // The children: the weekdays' headers, then each week: its number's
-    // header, then its days.
-    int perWeek() const { return headerColumns + kWeekdays; }
-    int childCount() const { return headerRows * kWeekdays + kWeeks * perWeek(); }
-    // The child number of the model's cell; -1 for the blank corner or a
-    // cell outside the model.
+    // Whether the model has a cell at (row, column) that the calendar
+    // shows: a day or a header, not the blank corner.
+    bool shows(int row, int column) const {
+        return row >= 0 && column >= 0 && row < headerRows + kWeeks &&
+               column < headerColumns + kWeekdays && (row >= headerRows || column >= headerColumns);
+    }
+    // The children are the days alone, by rows, so that a child's number
+    // is its row times seven plus its column: the platform's bridge works
+    // out a child's row and column that way, and asks the table for a cell
+    // past its last row (which it does not check for) at any higher number.
+    // The headers are reached through the days.
+    static int childCount() { return kWeeks * kWeekdays; }
+    // The child number of the model's cell; -1 for a header, the blank
+    // corner or a cell outside the model.
     int indexOf(int row, int column) const {
-        if (row < 0 || column < 0 || row >= headerRows + kWeeks ||
-            column >= headerColumns + kWeekdays || (row < headerRows && column < headerColumns)) {
-            return -1;
-        }
-        if (row < headerRows) return column - headerColumns;
-        return headerRows * kWeekdays + (row - headerRows) * perWeek() + column;
+        if (row < headerRows || column < headerColumns || !shows(row, column)) return -1;
+        return (row - headerRows) * kWeekdays + (column - headerColumns);
     }
     // The model's (row, column) of a child number in range.
     std::pair<int, int> cellOf(int index) const {
-        if (index < headerRows * kWeekdays) return {0, headerColumns + index};
-        const int inWeeks = index - headerRows * kWeekdays;
-        return {headerRows + inWeeks / perWeek(), inWeeks % perWeek()};
+        return {headerRows + index / kWeekdays, headerColumns + index % kWeekdays};
     }
 };
 
@@ -160,15 +162,7 @@ public:
 private:
     // The header at the model's (row, column), where the calendar shows
     // one: without the weekdays' row, row 0 is a week of days.
-    QList<QAccessibleInterface*> header(int row, int column) const {
-        QAccessibleInterface* table = parent();
-        QAccessibleInterface* cell =
-            table != nullptr ? table->child(Layout(grid_).indexOf(row, column)) : nullptr;
-        if (cell == nullptr || cell->role() == QAccessible::Cell) {
-            return {};
-        }
-        return {cell};
-    }
+    QList<QAccessibleInterface*> header(int row, int column) const;
 
     QPointer<QAbstractItemView> grid_;
     int row_;
@@ -176,6 +170,8 @@ private:
 };
 
 class DayGrid : public QAccessibleWidget, public QAccessibleTableInterface {
+    friend class GridCell;
+
 public:
     explicit DayGrid(QAbstractItemView* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
 
@@ -192,11 +188,11 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    int childCount() const override { return Layout(grid()).childCount(); }
+    int childCount() const override { return Layout::childCount(); }
     QAccessibleInterface* child(int index) const override {
         if (index < 0) return nullptr;
         const Layout layout(grid());
-        if (index < layout.childCount()) {
+        if (index < Layout::childCount()) {
             const auto [row, column] = layout.cellOf(index);
             return cell(row, column);
         }
@@ -270,10 +266,10 @@ public:
 private:
     QAbstractItemView* grid() const { return static_cast<QAbstractItemView*>(widget()); }
 
-    // The model's cell at (row, column); nullptr for the blank corner or a
-    // cell outside the model.
+    // The model's cell at (row, column): a day or a header; nullptr for the
+    // blank corner or a cell outside the model.
     QAccessibleInterface* cell(int row, int column) const {
-        if (Layout(grid()).indexOf(row, column) < 0) {
+        if (!Layout(grid()).shows(row, column)) {
             return nullptr;
         }
         const int key = row * 0x100 + column;
@@ -287,6 +283,15 @@ private:
 
     mutable QHash<int, QAccessible::Id> cells_;
 };
+
+QList<QAccessibleInterface*> GridCell::header(int row, int column) const {
+    auto* table = dynamic_cast<DayGrid*>(parent());
+    QAccessibleInterface* cell = table != nullptr ? table->cell(row, column) : nullptr;
+    if (cell == nullptr || cell->role() == QAccessible::Cell) {
+        return {};
+    }
+    return {cell};
+}
 
 QAccessibleInterface* dayGrid(const QString& className, QObject* object) {
     auto* grid = qobject_cast<QAbstractItemView*>(object);

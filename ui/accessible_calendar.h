@@ -6,8 +6,8 @@
 // six rows of seven days, each named by the TDatePopup's words for its date
 // («четверг, 22 февраля 2024 г.»), with the weekdays' names as the column
 // headers («понедельник») and the weeks as the row headers («неделя 9»).
-// Its children are what the calendar shows: the weekdays' headers, then
-// each week's header followed by its days (no child for the blank corner).
+// Its children are the 42 days by rows, none hidden and none twice; the
+// headers are reached through them.
 // The view still tells a screen reader of the day the keyboard moved to by
 // its own numbering of the model's cells; those events are passed on
 // naming the day itself.

@@ -69,8 +69,8 @@ void TDatePopup::nameHeading() {
     for (const auto& [objectName, name] : names) {
         if (auto* control = findChild<QWidget*>(QLatin1String(objectName))) {
             control->setAccessibleName(name);
-            // A click on the heading leaves the keyboard on the days; Enter
-            // on a button of it is a click.
+            // Enter on a button of the heading is a click; the year box
+            // gives the keyboard back to the days when it closes.
             control->installEventFilter(this);
         }
     }
@@ -185,21 +185,18 @@ void TDatePopup::pick(QDate date) {
 
 bool TDatePopup::eventFilter(QObject* watched, QEvent* event) {
     // The keyboard goes back to the days when the year box closes with it
-    // (Enter, Escape: not Tab, which has taken it on), and from any other
-    // control of the heading that a click gave it to.
+    // (Enter, Escape; not Tab, which has taken it on). A click elsewhere on
+    // the heading leaves it where it was: the buttons take it by Tab only.
     const bool yearBoxClosed =
         watched == yearEdit_ && event->type() == QEvent::Hide && yearEdit_->hasFocus();
+    if (yearBoxClosed && grid_ != nullptr && isVisible()) {
+        grid_->setFocus(Qt::OtherFocusReason);
+        return QCalendarWidget::eventFilter(watched, event);
+    }
     // (While the year box is open, the toolkit's calendar watches every
     // object of the application through this filter too.)
     const bool inHeading = heading_ != nullptr && watched != yearEdit_ &&
                            (watched == heading_ || watched->parent() == heading_);
-    const bool headingClicked =
-        inHeading && event->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
-    if ((yearBoxClosed || headingClicked) && grid_ != nullptr && isVisible()) {
-        grid_->setFocus(Qt::OtherFocusReason);
-        return QCalendarWidget::eventFilter(watched, event);
-    }
     if (inHeading && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (auto* button = qobject_cast<QToolButton*>(watched);

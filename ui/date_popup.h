@@ -67,7 +67,8 @@ private:
     // year buttons say the month and year shown to a screen reader too.
     void capitaliseMonths();
     // The heading's controls named for a screen reader and put in the Tab
-    // order; a click on them leaves the keyboard on the grid (eventFilter).
+    // order (a click on them leaves the keyboard where it was); Enter on
+    // them works them (eventFilter).
     void nameHeading();
     // The selected day moved onto the page now shown, unless it is on it.
     void followPage(int year, int month);

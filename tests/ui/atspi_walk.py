@@ -3,15 +3,16 @@ reader does, and checks what it hears (atspi_test.sh starts everything).
 
 The window: every control it shows has a role and a name, the fields and
 buttons the ones the design gives them. The calendar (F4 in the first date
-field): its heading's controls named, the weekdays and weeks as headers in
-words (a table of six weeks of seven days, without hidden children), every
-day by its date in words, and the day the keyboard is on told
+field): its heading's controls named; its days a table of six weeks of seven
+days without hidden children, the weekdays and weeks as its headers in
+words, every day by its date in words; and the day the keyboard is on told
 by its date and what the production calendar makes of it, as it moves with
-the arrows. After Calculate (Enter in a field): the new difference, the new
-date and a failure told once by a notification that starts showing, which
-Orca presents wherever the keyboard is, the keyboard staying put. Exits 1 at
-the first thing heard wrong, saying what. A result reached by F6 and copied
-by Ctrl+Shift+C, the keyboard alone."""
+the arrows and comes back from the heading by Tab. After Calculate (Enter in
+a field): the new difference, the new date and a failure told once by a
+notification that starts showing, which Orca presents wherever the keyboard
+is, the keyboard staying put. A result reached by F6 and copied by
+Ctrl+Shift+C, the keyboard alone. Exits 1 at the first thing heard wrong,
+saying what."""
 
 import atexit
 import datetime
@@ -204,20 +205,17 @@ check(all(day_name.fullmatch(d) for d in days) and len(set(days)) == 42,
       f"the 42 days are named by their dates in words: {days[:2]}…")
 check(days[0].startswith("понедельник, ") and days[-1].startswith("воскресенье, "),
       f"the weeks run from Monday to Sunday: {days[0]} … {days[-1]}")
-# Its children are what the calendar shows, each once and on the screen:
-# the weekdays' headers, then each week's header and days.
+# Its children are the days by rows, each once and on the screen: the
+# bridge takes a child's number as its row times seven plus its column.
 cells = list(children(grid))
-check(len(cells) == grid.childCount == 7 + 6 * 8,
-      f"the table has a child for each header and day shown: {len(cells)} of {grid.childCount}")
+check(len(cells) == grid.childCount == 6 * 7,
+      f"the table has a child for each day shown: {len(cells)} of {grid.childCount}")
 check(all(c.getState().contains(pyatspi.STATE_SHOWING) for c in cells),
       "none of the table's children is hidden")
-names = [(c.getRoleName(), c.name) for c in cells]
-check(len(set(names)) == len(names), "none of the table's children is there twice")
-check([n for r, n in names if r == "table column header"] == WEEKDAYS,
-      "the weekdays' headers come first among the children")
-check([n for r, n in names if r == "table row header"] == row_headers,
-      "each week's header is a child")
-check([n for r, n in names if r == "table cell"] == days, "the days are children in their order")
+check([c.name for c in cells] == days and all(c.getRoleName() == "table cell" for c in cells),
+      "the days are the children, in their order")
+check(all(table.getRowColumnExtentsAtIndex(i)[:3] == (True, i // 7, i % 7) for i in range(42)),
+      "each child's row and column are those of its number")
 
 # The day the keyboard is on, heard last, and as it moves.
 for keysym, step, what in [(None, 0, "on opening"), (0xFF53, 1, "after Right"),
@@ -230,6 +228,18 @@ for keysym, step, what in [(None, 0, "on opening"), (0xFF53, 1, "after Right"),
     expected = re.escape(long_date(shown)) + ", " + DAY_WORDS
     check(role == "table cell" and re.fullmatch(expected, name) is not None,
           f"{what}: the focus is on «{name}» ({role}), {long_date(shown)} expected")
+
+# Shift+Tab from the days to the heading's last control, Tab back to the
+# day the keyboard was on.
+heard.clear()
+key(0xFE20)  # Shift+Tab (ISO_Left_Tab)
+check(last_heard() == ("push button", "Следующий месяц"),
+      f"Shift+Tab: the focus is on the next month's arrow: {last_heard()}")
+heard.clear()
+key(0xFF09)  # Tab
+role, name = last_heard()
+check(role == "table cell" and name.startswith(long_date(shown)),
+      f"Tab: the focus is back on «{name}» ({role}), {long_date(shown)} expected")
 
 heard.clear()
 key(0xFF1B)  # Escape

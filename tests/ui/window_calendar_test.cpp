@@ -660,32 +660,28 @@ void WindowCalendarTest::calendarHeadingAndAnnouncedDay() {
                  qPrintable(QStringLiteral("cell %1, %2").arg(row).arg(column)));
     }
 
-    // Its children are what the calendar shows, each once: the 7 weekdays,
-    // then each week's number and its 7 days; none hidden, none twice, each
-    // found at its own number.
-    QCOMPARE(table->childCount(), 7 + 6 * (1 + 7));
+    // Its children are the 42 days by rows, each once, none hidden, each
+    // found at its own number: the platform's bridge takes a child's number
+    // as its row times seven plus its column. The headers are reached
+    // through the days.
+    QCOMPARE(table->childCount(), 6 * 7);
     QList<QAccessibleInterface*> children;
-    QMap<QAccessible::Role, int> roles;
     for (int index = 0; index < table->childCount(); ++index) {
         QAccessibleInterface* child = table->child(index);
         QVERIFY2(child != nullptr, qPrintable(QString::number(index)));
         QVERIFY(!children.contains(child));
         children.append(child);
-        ++roles[child->role()];
+        QCOMPARE(child->role(), QAccessible::Cell);
+        QCOMPARE(child, cells->cellAt(index / 7, index % 7));
         QCOMPARE(table->indexOfChild(child), index);
         QVERIFY(!child->state().invisible);
         QCOMPARE(child->parent(), table);
         QVERIFY(!child->text(QAccessible::Name).isEmpty());
         QVERIFY(!child->rect().isEmpty());
     }
-    QCOMPARE(roles.value(QAccessible::ColumnHeader), 7);
-    QCOMPARE(roles.value(QAccessible::RowHeader), 6);
-    QCOMPARE(roles.value(QAccessible::Cell), 42);
-    QCOMPARE(table->child(0)->text(QAccessible::Name), QStringLiteral("понедельник"));
-    QCOMPARE(table->child(6)->text(QAccessible::Name), QStringLiteral("воскресенье"));
-    QCOMPARE(table->child(7)->text(QAccessible::Name), QStringLiteral("неделя 5"));
-    QCOMPARE(table->child(8), cells->cellAt(0, 0));
-    QCOMPARE(table->child(7 + 6 * 8 - 1), cells->cellAt(5, 6));
+    QAccessibleInterface* weekday = first->columnHeaderCells().value(0);
+    QCOMPARE(table->indexOfChild(weekday), -1);
+    QVERIFY(!weekday->rect().isEmpty());
     // The view's events name a day by its own numbering: a slot for each
     // section of its hidden headers, then each model row after a slot for
     // its hidden row header. Past the children, that number still finds the
@@ -729,8 +725,8 @@ void WindowCalendarTest::calendarTableHasTheHeadersShown() {
     QAccessibleTableInterface* cells = table->tableInterface();
 
     calendar.setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    QCOMPARE(table->childCount(), 7 + 42);
-    QCOMPARE(table->child(7), cells->cellAt(0, 0));
+    QCOMPARE(table->childCount(), 42);
+    QCOMPARE(table->child(0), cells->cellAt(0, 0));
     QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("2024-01-29"));
     QCOMPARE(cells->cellAt(0, 0)->tableCellInterface()->columnHeaderCells().value(0)->text(
                  QAccessible::Name),
