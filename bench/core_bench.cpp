@@ -555,6 +555,13 @@ int main(int argc, char** argv) {
             {"Calculate command, increment in units / a plain one", "calculate/units", "calculate/typical", 0},
             {"Calculate command, increment in working days / a plain one", "calculate/working_days",
              "calculate/typical", 0},
+            {"a term's end from 01.01.2027 / 1 900 000 working days on", "term_end/ours",
+             "shift_working_days/ours", 0},
+            {"a vacation's last day, 28 days / 1 900 000 working days on", "vacation_end/ours/28",
+             "shift_working_days/ours", 0},
+            {"Calculate command, a term ending on a day off / a plain one", "calculate/term_end",
+             "calculate/typical", 0},
+            {"Calculate command, a vacation / a plain one", "calculate/vacation", "calculate/typical", 0},
         },
         {
             {"Working days between 01.01.2013 and 31.12.9999", "working_days/ours", 1e3},
@@ -562,6 +569,9 @@ int main(int argc, char** argv) {
             {"Working days 01.01.2013..31.12.9999, 799 file years", "working_days/file_years", 1e3},
             {"Working hours 01.01.2013..31.12.9999", "working_hours/ours", 1e3},
             {"1 900 000 working days on, 799 file years", "shift_working_days/file_years", 1e3},
+            {"A term's end, 799 file years", "term_end/file_years", 1e3},
+            {"A vacation's last day, 1 000 000 days", "vacation_end/ours/1000000", 1e3},
+            {"A vacation's last day, 1 000 000 days, 799 file years", "vacation_end/file_years/1000000", 1e3},
             {"Calculate command, 1 MB pasted increment refused", "calculate/paste_1mb", 10e6},
         });
     return 0;

@@ -55,7 +55,7 @@ public:
         lastEnd_ = size_;
     }
 
-    std::string text() const { return std::string(buffer_, size_); }
+    void appendTo(std::string& text) const { text.append(buffer_, size_); }
 
 private:
     void add(std::string_view text) {
@@ -105,7 +105,10 @@ std::string writeDifference(std::int64_t first, std::int64_t second,
     words.addCount(days / 7, russian::kWeeks);
     words.addCount(days % 7, russian::kDays);
     words.endPart();
-    std::string text = words.text();
+    // Room for the working days' words too, made once.
+    std::string text;
+    text.reserve(256);
+    words.appendTo(text);
     detail::appendWorkingDays(text, earlier, later, negative ? russian::kMinus : std::string_view(),
                               calendar);
     return text;

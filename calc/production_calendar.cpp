@@ -464,6 +464,12 @@ std::int64_t workingHoursBetween(std::int64_t earlier, std::int64_t later) noexc
     return 8 * (b.working - a.working) - (b.shortened - a.shortened);
 }
 
+WorkingTime workingTimeBetween(std::int64_t earlier, std::int64_t later) noexcept {
+    const Counts a = countsThrough(earlier);
+    const Counts b = countsThrough(later);
+    return {b.working - a.working, 8 * (b.working - a.working) - (b.shortened - a.shortened)};
+}
+
 bool isLabourCodeHoliday(int month, int day) noexcept {
     return isHoliday(month, day);
 }

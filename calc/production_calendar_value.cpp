@@ -221,6 +221,13 @@ std::int64_t Calendar::workingHoursBetween(std::int64_t earlier, std::int64_t la
     return 8 * (b.working - a.working) - (b.shortened - a.shortened);
 }
 
+WorkingTime Calendar::workingTimeBetween(std::int64_t earlier, std::int64_t later) const noexcept {
+    if (!loaded_) return production::workingTimeBetween(earlier, later);
+    const Counts a = loaded_->through(earlier);
+    const Counts b = loaded_->through(later);
+    return {b.working - a.working, 8 * (b.working - a.working) - (b.shortened - a.shortened)};
+}
+
 std::optional<std::int64_t> Calendar::shiftWorkingDays(std::int64_t start, std::int64_t n) const noexcept {
     if (!loaded_) return production::shiftWorkingDays(start, n);
     if (n == 0) return start;

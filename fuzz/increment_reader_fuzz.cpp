@@ -47,7 +47,10 @@ void check(std::string_view text, const calc::RegionalSettings& settings) {
         return;
     }
     FUZZ_CHECK(std::isfinite(increment.days), text, "days not finite");
-    FUZZ_CHECK(!increment.plain, text, "terms read as a plain number");
+    // Plain after its minus is mapped ("−3"): days alone.
+    FUZZ_CHECK(!increment.plain || (increment.years == 0 && increment.months == 0 && !increment.workingDays &&
+                                    !increment.vacationDays),
+               text, "terms read as a plain number");
     constexpr std::int64_t limit = 1'000'000'000'000'000;
     if (increment.vacationDays) {
         FUZZ_CHECK(!increment.workingDays && increment.years == 0 && increment.months == 0 &&

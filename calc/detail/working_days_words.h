@@ -59,18 +59,14 @@ inline void appendCount(std::string& text, std::int64_t count, std::int64_t hour
 // Appends "DD.MM", then ".YYYY" when `withYear`. Precondition: a covered
 // day.
 inline void appendDayMonth(std::string& text, const calendar::Date& date, bool withYear) {
-    const auto two = [&](int value) {
-        text += static_cast<char>('0' + value / 10);
-        text += static_cast<char>('0' + value % 10);
-    };
-    two(date.day);
-    text += '.';
-    two(date.month);
-    if (!withYear) return;
-    text += '.';
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, date.year).ptr;
-    text.append(digits, end);  // four digits: the covered years
+    char out[16] = {static_cast<char>('0' + date.day / 10), static_cast<char>('0' + date.day % 10), '.',
+                    static_cast<char>('0' + date.month / 10), static_cast<char>('0' + date.month % 10), '.'};
+    if (!withYear) {
+        text.append(out, 5);
+        return;
+    }
+    const auto end = std::to_chars(out + 6, out + sizeof out, date.year).ptr;  // four digits: covered years
+    text.append(out, static_cast<std::size_t>(end - out));
 }
 
 // Appends what the days after `earlier` up to and including `later` rest
@@ -93,8 +89,9 @@ inline void appendBasis(std::string& text, std::int64_t earlier, std::int64_t la
 inline void appendWorkingDays(std::string& text, std::int64_t earlier, std::int64_t later,
                               std::string_view sign, const production::Calendar& calendar) {
     if (!calendar.isCovered(earlier) || !calendar.isCovered(later)) return;
-    const std::int64_t count = calendar.workingDaysBetween(earlier, later);  // [0, 2.5e6)
-    const std::int64_t hours = calendar.workingHoursBetween(earlier, later);  // [0, 2e7)
+    const production::WorkingTime time = calendar.workingTimeBetween(earlier, later);
+    const std::int64_t count = time.days;   // [0, 2.5e6)
+    const std::int64_t hours = time.hours;  // [0, 2e7)
     text += russian::kPartsSeparator;
     appendCount(text, count, hours, sign);
     // The days counted, so that a month entered as its first and last day

@@ -342,15 +342,19 @@ TEST(MonthCounts, TheDescriptionGivesTheOfficialFigure) {
             hours += officialHours;
             EXPECT_EQ(production::workingDaysBetween(first - 1, last), official);
             EXPECT_EQ(production::workingHoursBetween(first - 1, last), officialHours);
+            const production::WorkingTime time = production::workingTimeBetween(first - 1, last);
+            EXPECT_EQ(time.days, official);
+            EXPECT_EQ(time.hours, officialHours);
+            const production::WorkingTime byFile = regional().workingTimeBetween(first - 1, last);
+            EXPECT_EQ(byFile.days, official);
+            EXPECT_EQ(byFile.hours, officialHours);
             const int firstDays = production::isWorkingDay(first) ? 1 : 0;
-            const int firstHours = firstDays == 0 ? 0 : production::isShortened(first) ? 7 : 8;
             EXPECT_EQ(production::workingDaysBetween(first, last), official - firstDays);
             const std::string words = writeDifference(last, first);
             const std::string official_words = std::to_string(official) + " рабоч";
             const std::string hoursWords = std::to_string(officialHours) + " ч";
             const std::string exclusive = std::to_string(official - firstDays) + " рабоч";
             EXPECT_NE(words.find("; " + exclusive), std::string::npos) << words;
-            (void)firstHours;
             if (firstDays == 1) {
                 EXPECT_NE(words.find("; с " + writeDateField(static_cast<double>(first)).substr(0, 5) + " — " +
                                      official_words),

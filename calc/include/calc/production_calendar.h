@@ -71,6 +71,16 @@ bool isShortened(std::int64_t day) noexcept;
 // covered.
 std::int64_t workingHoursBetween(std::int64_t earlier, std::int64_t later) noexcept;
 
+// Working days and the hours of a 40-hour week, counted together.
+struct WorkingTime {
+    std::int64_t days = 0;
+    std::int64_t hours = 0;
+};
+
+// Both of workingDaysBetween and workingHoursBetween at the cost of one.
+// Preconditions: earlier <= later, both covered.
+WorkingTime workingTimeBetween(std::int64_t earlier, std::int64_t later) noexcept;
+
 // Whether the day is one of the non-working holidays article 112 of the
 // Labour Code lists (1-8 January, 23 February, 8 March, 1 and 9 May,
 // 12 June, 4 November), whatever the year and whatever day of the week it
@@ -168,6 +178,8 @@ public:
     // Hours of a 40-hour week after `earlier` up to and including `later`:
     // 8 per working day, 7 per shortened one.
     std::int64_t workingHoursBetween(std::int64_t earlier, std::int64_t later) const noexcept;
+    // Both at the cost of one. Preconditions: earlier <= later, both covered.
+    WorkingTime workingTimeBetween(std::int64_t earlier, std::int64_t later) const noexcept;
     // As the free shiftWorkingDays, on this calendar. Precondition: isCovered(start).
     std::optional<std::int64_t> shiftWorkingDays(std::int64_t start, std::int64_t n) const noexcept;
 
