@@ -613,7 +613,9 @@ void WindowCalendarFilesTest::outOfDateOnlyWhenTheCalendarChangesIt_data() {
     QTest::addColumn<bool>("differenceOut");
     QTest::addColumn<bool>("shiftOut");
     QTest::newRow("working days over the file's year; a shift of 0 days")
-        << QStringList{"31.12.2024", "01.01.2024", "14.12.2024", "0"} << true << false;
+        << QStringList{"31.12.2024", "01.01.2024", "16.12.2024", "0"} << true << false;
+    QTest::newRow("a plain shift onto a day off of the file's year: where its term ends")
+        << QStringList{"01.01.2010", "01.01.2000", "14.12.2024", "0"} << false << true;
     QTest::newRow("a difference before 2013; a plain shift across the year")
         << QStringList{"01.01.2010", "01.01.2000", "20.12.2023", "30"} << false << false;
     QTest::newRow("a failure message stays as it is")
@@ -627,7 +629,8 @@ void WindowCalendarFilesTest::outOfDateOnlyWhenTheCalendarChangesIt_data() {
 }
 
 // A calendar file added greys a result only when the result used a year it
-// changed: working days or hours over it, or a working-day shift across it.
+// changed: working days or hours over it, a working-day shift across it, or
+// the end of a term whose last day is a day off of it.
 void WindowCalendarFilesTest::outOfDateOnlyWhenTheCalendarChangesIt() {
     QFETCH(QStringList, fields);
     QFETCH(bool, differenceOut);
