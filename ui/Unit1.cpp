@@ -212,8 +212,13 @@ void TForm1::announceResults() {
     QStringList changed;
     QStringList all;
     for (const Written& written : std::as_const(written_)) {
-        all.append(written.caption);
-        if (written.caption != written.before) changed.append(written.caption);
+        // A shifted date on a day off is heard with where its term ends.
+        QString words = written.caption;
+        if (written.result == calc::Result::ShiftedDate && !termNote_->isHidden()) {
+            words += u'\n' + termNote_->text();
+        }
+        all.append(words);
+        if (written.caption != written.before) changed.append(words);
     }
     // A command that wrote nothing ended in a message box, which is heard.
     if (all.isEmpty()) return;
@@ -249,7 +254,7 @@ void TForm1::setResult(calc::Result result, const std::string& text) {
     TLabel* label = result == calc::Result::Difference ? Label4 : Label8;
     const QString before = label->caption();
     label->setCaption(QString::fromStdString(text));
-    written_.append({label->caption(), before});
+    written_.append({result, label->caption(), before});
     row(result)->written();
 }
 

@@ -112,6 +112,7 @@ private:
     TAnnouncer* announcer_ = nullptr;       // made on the first calculation
     // The captions the running command wrote, each with its text before.
     struct Written {
+        calc::Result result;
         QString caption;
         QString before;
     };

@@ -625,14 +625,15 @@ void WindowTest::resultsAnnounced_data() {
     QTest::addColumn<QString>("words");
 
     const QString none;
-    QTest::newRow("the button, first: both rows")
-        << none << none << none << "Button1" << "= 0 дней\n= 14.12.2024";
+    // 14.12.2024 is a Saturday: the date is heard with where a term ends.
+    const QString both = "= 0 дней\n= 14.12.2024\nнерабочий день — срок истекает пн 16.12.2024";
+    QTest::newRow("the button, first: both rows") << none << none << none << "Button1" << both;
     QTest::newRow("Enter in the first date: the difference alone")
         << "Button1" << "MaskEdit1" << "01.12.2024" << "Enter" << "= -13 дней";
     QTest::newRow("Enter in the increment: the date alone")
         << "Button1" << "MaskEdit4" << "3" << "Enter" << "= 17.12.2024";
     QTest::newRow("nothing changed: both again")
-        << "Button1" << none << none << "Button1" << "= 0 дней\n= 14.12.2024";
+        << "Button1" << none << none << "Button1" << both;
     QTest::newRow("a failure, the row below not reached")
         << "Button1" << "MaskEdit2" << "31.04.2024" << "Enter" << "2 дата неверно записана!";
     QTest::newRow("the zero reference")
