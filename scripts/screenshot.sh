@@ -2,7 +2,8 @@
 # Takes a picture of the real window after a calculation, started on a
 # virtual X server under a window manager (openbox), title bar included.
 #   scripts/screenshot.sh [--dark] [--calendar | --breakdown] [--failure]
-#                         [--date DDMMYYYY] [--scale FACTOR] [OUTPUT.png]
+#                         [--date DDMMYYYY] [--increment DIGITS]
+#                         [--scale FACTOR] [OUTPUT.png]
 # --dark       a dark desktop: qt6ct's "darker" palette and openbox's dark
 #              Onyx frame; the window keeps its light face, and the Russian
 #              context menu of a date field, which follows the desktop, is
@@ -13,6 +14,8 @@
 #              message
 # --date D     the first date typed as these eight digits (default 01012030,
 #              01.01.2030): the month the calendar opens on
+# --increment N  the increment typed, digits (default 10): 8 from a Friday
+#              lands on a Saturday, whose term's line shows under the result
 # --scale N    the toolkit's scale factor (QT_SCALE_FACTOR), e.g. 2 for 200 %
 # OUTPUT.png   default docs/window.png (docs/window-dark.png with --dark,
 #              docs/calendar.png, docs/breakdown.png)
@@ -26,6 +29,7 @@ dark=
 popup=
 failure=
 date=01012030
+increment=10
 scale=1
 output=
 while (($#)); do
@@ -35,6 +39,7 @@ while (($#)); do
     --breakdown) popup=breakdown ;;
     --failure) failure=1 ;;
     --date) date=$2; shift ;;
+    --increment) increment=$2; shift ;;
     --scale) scale=$2; shift ;;
     *) output=$1 ;;
   esac
@@ -53,7 +58,7 @@ if [[ -z ${SUTOMER_ON_VIRTUAL_DISPLAY:-} ]]; then
   screen=$(awk -v s="$scale" 'BEGIN { printf "%dx%dx24", 1024 * s, 768 * s }')
   export SUTOMER_ON_VIRTUAL_DISPLAY=1
   exec xvfb-run -a -s "-screen 0 $screen" "$0" ${dark:+--dark} ${popup:+--$popup} \
-    ${failure:+--failure} --date "$date" --scale "$scale" "$output"
+    ${failure:+--failure} --date "$date" --increment "$increment" --scale "$scale" "$output"
 fi
 
 work=$(mktemp -d)
@@ -97,13 +102,13 @@ shown=$("$x11_window" wait "$pid") || {
 }
 window=${shown%% *}
 sleep 1
-# The date over the first one, 10 days (or letters) as the increment, then
-# Enter.
+# The date over the first one, the increment (or letters), then Enter.
 [[ $date =~ ^[0-9]{8}$ ]] || fail "--date takes eight digits, DDMMYYYY"
-increment=(1 0)
+[[ $increment =~ ^[0-9]{1,6}$ ]] || fail "--increment takes digits"
+keys() { local i; for ((i = 0; i < ${#1}; i++)); do echo "${1:i:1}"; done; }
+mapfile -t increment < <(keys "$increment")
 if [[ -n $failure ]]; then increment=(a b c); fi
-digits=()
-for ((i = 0; i < ${#date}; i++)); do digits+=("${date:i:1}"); done
+mapfile -t digits < <(keys "$date")
 "$x11_window" keys "$window" Tab Tab "${digits[@]}" Tab Tab Tab "${increment[@]}" Return
 # Let the last paint reach the server before the picture is taken.
 sleep 1
