@@ -458,6 +458,19 @@ bool isShortened(std::int64_t day) noexcept {
                               [](std::int64_t a, std::int64_t b) { return a < b; });
 }
 
+int workingHoursOf(std::int64_t day) noexcept {
+    const std::int64_t year = calendar::dateOf(day).year;
+    const std::int64_t firstDay = firstDayOf(year);
+    const YearDays& days = yearDays(year, firstDay);
+    const std::int64_t index = day - firstDay;
+    const bool weekday = calendar::weekday(day) < 5;
+    if ((deviationOf(days, index) == nullptr) != weekday) return 0;
+    const auto first = days.shortened.begin();
+    const bool shortened = std::binary_search(first, first + days.shortenedCount, index,
+                                              [](std::int64_t a, std::int64_t b) { return a < b; });
+    return shortened ? 7 : 8;
+}
+
 std::int64_t workingHoursBetween(std::int64_t earlier, std::int64_t later) noexcept {
     const Counts a = countsThrough(earlier);
     const Counts b = countsThrough(later);

@@ -199,6 +199,16 @@ bool Calendar::isShortened(std::int64_t day) const noexcept {
     return production::isShortened(day);
 }
 
+int Calendar::workingHoursOf(std::int64_t day) const noexcept {
+    const std::int64_t year = calendar::dateOf(day).year;
+    if (const FileYear* file = loaded_ ? loaded_->find(year) : nullptr) {
+        const auto& row = file->days[static_cast<std::size_t>(day - calendar::dayNumber({year, 1, 1}))];
+        if (row.kind != DayKind::Working && row.kind != DayKind::TransferredWorking) return 0;
+        return row.shortened ? 7 : 8;
+    }
+    return production::workingHoursOf(day);
+}
+
 std::string Calendar::holidayTitle(std::int64_t day) const {
     const std::int64_t year = calendar::dateOf(day).year;
     const FileYear* file = loaded_ ? loaded_->find(year) : nullptr;

@@ -110,13 +110,13 @@ inline void appendWorkingDays(std::string& text, std::int64_t earlier, std::int6
     }
     // And with the earlier day, the official figure of a month, a quarter
     // or a year entered as its first and last day.
-    if (calendar.isWorkingDay(earlier)) {
+    if (const int earlierHours = calendar.workingHoursOf(earlier); earlierHours != 0) {
         const calendar::Date first = calendar::dateOf(earlier);
         text += russian::kPartsSeparator;
         text += (first.day == 2 ? russian::kFromBeforeTwo : russian::kFrom).substr(1);
         appendDayMonth(text, first, first.year != last.year);
         text += russian::kDash;
-        appendCount(text, count + 1, hours + (calendar.isShortened(earlier) ? 7 : 8), sign);
+        appendCount(text, count + 1, hours + earlierHours, sign);
     }
     appendBasis(text, earlier, later, calendar);
 }

@@ -89,6 +89,7 @@ TEST(ProductionCalendar, EveryDecreeYearHasItsOfficialNormOfHours) {
                 EXPECT_TRUE(isWorkingDay(d)) << year << " day " << d;
             }
             hours += isWorkingDay(d) ? (isShortened(d) ? 7 : 8) : 0;
+            EXPECT_EQ(workingHoursOf(d), isWorkingDay(d) ? (isShortened(d) ? 7 : 8) : 0) << year << " day " << d;
         }
         EXPECT_EQ(hours, official->second) << year;
     }
