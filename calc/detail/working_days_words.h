@@ -8,6 +8,7 @@
 #include "calc/production_calendar.h"
 #include "detail/russian.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -15,16 +16,24 @@
 
 namespace calc::detail {
 
-// Appends the digits of `value` (>= 0) in groups of three parted by a plain
-// space, as the captions' other words write thousands: "6 012".
-inline void appendGrouped(std::string& text, std::int64_t value) {
-    char digits[24];
+// Writes the digits of `value` (>= 0) at `out` in groups of three parted by
+// a plain space, as the captions' other words write thousands: "6 012".
+// Returns the end; `out` has room for 26 bytes.
+inline char* writeGrouped(char* out, std::int64_t value) {
+    char digits[20];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     const auto count = static_cast<std::size_t>(end - digits);
     for (std::size_t i = 0; i < count; ++i) {
-        if (i != 0 && (count - i) % 3 == 0) text += ' ';
-        text += digits[i];
+        if (i != 0 && (count - i) % 3 == 0) *out++ = ' ';
+        *out++ = digits[i];
     }
+    return out;
+}
+
+// Appends `value` (>= 0) as writeGrouped writes it.
+inline void appendGrouped(std::string& text, std::int64_t value) {
+    char out[26];
+    text.append(out, writeGrouped(out, value));
 }
 
 // Appends in brackets what a count of working days rests on besides the
@@ -42,18 +51,22 @@ inline void appendCalendarBasis(std::string& text, const std::string& files, boo
     text += ')';
 }
 
-// Appends "<sign><count> <noun>, <sign><hours> ч", no sign before 0.
+// Appends "<sign><count> <noun>, <sign><hours> ч", no sign before 0. Laid
+// out in place and appended once: every difference's description has it.
 inline void appendCount(std::string& text, std::int64_t count, std::int64_t hours, std::string_view sign) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, count).ptr;
-    if (count != 0) text += sign;
-    text.append(digits, end);
-    text += ' ';
-    text += russian::plural(static_cast<std::uint64_t>(count), russian::kWorkingDays);
-    text += ", ";
-    if (hours != 0) text += sign;
-    appendGrouped(text, hours);
-    text += russian::kHours;
+    // Two signs and nouns of a few bytes, two numbers of at most 26.
+    char out[128];
+    char* at = out;
+    const auto put = [&at](std::string_view part) { at = std::copy(part.begin(), part.end(), at); };
+    if (count != 0) put(sign);
+    at = std::to_chars(at, at + 20, count).ptr;
+    put(" ");
+    put(russian::plural(static_cast<std::uint64_t>(count), russian::kWorkingDays));
+    put(", ");
+    if (hours != 0) put(sign);
+    at = writeGrouped(at, hours);
+    put(russian::kHours);
+    text.append(out, at);
 }
 
 // Appends "DD.MM", then ".YYYY" when `withYear`. Precondition: a covered
