@@ -95,6 +95,27 @@ TEST(ProductionCalendar, EveryDecreeYearHasItsOfficialNormOfHours) {
     }
 }
 
+// Spans inside one year, from the day before it, and from the year before,
+// against the days counted one by one.
+TEST(ProductionCalendar, WorkingTimeOfSpansInAndAcrossYears) {
+    for (const std::int64_t year : {2013, 2014, 2020, 2024, 2026, 2027, 2028, 2100, 9999}) {
+        for (const std::int64_t start :
+             {day(year - 1, 6, 15), day(year - 1, 12, 31), day(year, 1, 1), day(year, 6, 15)}) {
+            if (!isCovered(start)) continue;
+            std::int64_t days = 0, hours = 0;
+            for (std::int64_t d = start; d <= day(year, 12, 31); ++d) {
+                if (d > start && isWorkingDay(d)) {
+                    ++days;
+                    hours += isShortened(d) ? 7 : 8;
+                }
+                const WorkingTime time = workingTimeBetween(start, d);
+                ASSERT_EQ(time.days, days) << start << " " << d;
+                ASSERT_EQ(time.hours, hours) << start << " " << d;
+            }
+        }
+    }
+}
+
 // 2027 month by month, as the decree makes it: working days and hours.
 TEST(ProductionCalendar, Year2027ByMonth) {
     const int working[12] = {15, 19, 22, 22, 19, 21, 22, 22, 22, 21, 20, 22};
