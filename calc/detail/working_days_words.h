@@ -33,7 +33,7 @@ inline char* writeGrouped(char* out, std::int64_t value) {
 // Appends `value` (>= 0) as writeGrouped writes it.
 inline void appendGrouped(std::string& text, std::int64_t value) {
     char out[26];
-    text.append(out, writeGrouped(out, value));
+    text.append(out, static_cast<std::size_t>(writeGrouped(out, value) - out));
 }
 
 // Appends in brackets what a count of working days rests on besides the
@@ -66,7 +66,7 @@ inline void appendCount(std::string& text, std::int64_t count, std::int64_t hour
     if (hours != 0) put(sign);
     at = writeGrouped(at, hours);
     put(russian::kHours);
-    text.append(out, at);
+    text.append(out, static_cast<std::size_t>(at - out));  // by count: two pointers go through replace
 }
 
 // Appends "DD.MM", then ".YYYY" when `withYear`. Precondition: a covered
@@ -98,9 +98,11 @@ inline void appendBasis(std::string& text, std::int64_t earlier, std::int64_t la
 // decrees: «по файлу <name>» when a year of the span comes from a file,
 // «предварительно» when the later day's year is by the rule alone (both,
 // parted by "; "); nothing when the calendar does not cover both days.
-// Precondition: earlier <= later.
-inline void appendWorkingDays(std::string& text, std::int64_t earlier, std::int64_t later,
-                              std::string_view sign, const production::Calendar& calendar) {
+// `first` and `last` are the dates of `earlier` and `later`, which the
+// caller has at hand. Precondition: earlier <= later.
+inline void appendWorkingDays(std::string& text, std::int64_t earlier, const calendar::Date& first,
+                              std::int64_t later, const calendar::Date& last, std::string_view sign,
+                              const production::Calendar& calendar) {
     if (!calendar.isCovered(earlier) || !calendar.isCovered(later)) return;
     const production::WorkingTime time = calendar.workingTimeBetween(earlier, later);
     const std::int64_t count = time.days;   // [0, 2.5e6)
@@ -109,13 +111,11 @@ inline void appendWorkingDays(std::string& text, std::int64_t earlier, std::int6
     appendCount(text, count, hours, sign);
     // The days counted, so that a month entered as its first and last day
     // is seen to start on its second: "со 02.06 по 30.06.2026".
-    const calendar::Date last = calendar::dateOf(later);
-    const std::int64_t from = earlier + 1;
-    if (from == later) {
+    if (earlier + 1 == later) {
         text += russian::kOnDay;
-        appendDayMonth(text, calendar::dateOf(later), true);
+        appendDayMonth(text, last, true);
     } else {
-        const calendar::Date start = calendar::dateOf(from);
+        const calendar::Date start = calendar::nextDate(first);
         text += start.day == 2 ? russian::kFromBeforeTwo : russian::kFrom;
         appendDayMonth(text, start, start.year != last.year);
         text += russian::kTo;
@@ -124,7 +124,6 @@ inline void appendWorkingDays(std::string& text, std::int64_t earlier, std::int6
     // And with the earlier day, the official figure of a month, a quarter
     // or a year entered as its first and last day.
     if (const int earlierHours = calendar.workingHoursOf(earlier); earlierHours != 0) {
-        const calendar::Date first = calendar::dateOf(earlier);
         text += russian::kPartsSeparator;
         text += (first.day == 2 ? russian::kFromBeforeTwo : russian::kFrom).substr(1);
         appendDayMonth(text, first, first.year != last.year);
