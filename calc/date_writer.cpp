@@ -68,10 +68,12 @@ void checkWritable(std::int64_t days) {
     if (days > kLastWritableDay || days <= -kDayLimit) throw detail::arithmeticOverflow();
 }
 
+// Appended by their count: append with two pointers goes through replace,
+// which also guards against the text's own bytes, at twice the cost.
 void appendNumber(std::string& out, std::int64_t value) {
     char digits[20];
     const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, end);
+    out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 }  // namespace

@@ -92,7 +92,10 @@ std::string writeDifference(std::int64_t first, std::int64_t second,
     const bool negative = first < second;
     const std::int64_t earlier = negative ? first : second;
     const std::int64_t later = negative ? second : first;
-    const calendar::Span span = calendar::spanBetween(earlier, later);
+    // Each date worked out once, for the span and for the working days' words.
+    const calendar::Date from = calendar::dateOf(earlier);
+    const calendar::Date to = calendar::dateOf(later);
+    const calendar::Span span = calendar::spanBetween(from, to, later);
     const auto days = static_cast<std::uint64_t>(later - earlier);  // [1, ...)
 
     Words words(negative ? russian::kMinus : std::string_view());
@@ -109,7 +112,7 @@ std::string writeDifference(std::int64_t first, std::int64_t second,
     std::string text;
     text.reserve(256);
     words.appendTo(text);
-    detail::appendWorkingDays(text, earlier, later, negative ? russian::kMinus : std::string_view(),
+    detail::appendWorkingDays(text, earlier, from, later, to, negative ? russian::kMinus : std::string_view(),
                               calendar);
     return text;
 }

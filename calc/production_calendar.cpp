@@ -339,22 +339,30 @@ const Deviation* deviationOf(const YearDays& year, std::int64_t index) noexcept 
     return it != last && it->index == index ? &*it : nullptr;
 }
 
+// Working and shortened days after `from` up to and including `to`, `from`
+// in [the day before 1 January of the year, to], `to` in the year.
+// Precondition: isCovered(to).
+Counts withinYear(std::int64_t year, std::int64_t from, std::int64_t to) noexcept {
+    const std::int64_t firstDay = firstDayOf(year);
+    const YearDays& days = yearDays(year, firstDay);
+    const std::int64_t after = from - firstDay;   // [-1, 365]
+    const std::int64_t through = to - firstDay;   // [0, 365]
+    Counts counts{weekdaysThrough(to) - weekdaysThrough(from), 0};
+    for (int i = 0; i < days.count; ++i) {
+        const Deviation& d = days.deviations[static_cast<std::size_t>(i)];
+        if (d.index > through) break;
+        if (d.index > after) counts.working += d.change;
+    }
+    for (int i = 0; i < days.shortenedCount && days.shortened[static_cast<std::size_t>(i)] <= through; ++i) {
+        if (days.shortened[static_cast<std::size_t>(i)] > after) ++counts.shortened;
+    }
+    return counts;
+}
+
 // Working and shortened days in [1 January of the day's year, day].
 // Precondition: isCovered(day).
 Counts withinYear(std::int64_t year, std::int64_t day) noexcept {
-    const std::int64_t firstDay = firstDayOf(year);
-    const YearDays& days = yearDays(year, firstDay);
-    const std::int64_t index = day - firstDay;  // [0, 365]
-    Counts counts{weekdaysThrough(day) - weekdaysThrough(firstDay - 1), 0};
-    for (int i = 0; i < days.count; ++i) {
-        const Deviation& d = days.deviations[static_cast<std::size_t>(i)];
-        if (d.index > index) break;
-        counts.working += d.change;
-    }
-    for (int i = 0; i < days.shortenedCount && days.shortened[static_cast<std::size_t>(i)] <= index; ++i) {
-        ++counts.shortened;
-    }
-    return counts;
+    return withinYear(year, firstDayOf(year) - 1, day);
 }
 
 // Working days in [kFirstDay, day]. Precondition: isCovered(day).
@@ -458,6 +466,19 @@ bool isShortened(std::int64_t day) noexcept {
                               [](std::int64_t a, std::int64_t b) { return a < b; });
 }
 
+int workingHoursOf(std::int64_t day) noexcept {
+    const std::int64_t year = calendar::dateOf(day).year;
+    const std::int64_t firstDay = firstDayOf(year);
+    const YearDays& days = yearDays(year, firstDay);
+    const std::int64_t index = day - firstDay;
+    const bool weekday = calendar::weekday(day) < 5;
+    if ((deviationOf(days, index) == nullptr) != weekday) return 0;
+    const auto first = days.shortened.begin();
+    const bool shortened = std::binary_search(first, first + days.shortenedCount, index,
+                                              [](std::int64_t a, std::int64_t b) { return a < b; });
+    return shortened ? 7 : 8;
+}
+
 std::int64_t workingHoursBetween(std::int64_t earlier, std::int64_t later) noexcept {
     const Counts a = countsThrough(earlier);
     const Counts b = countsThrough(later);
@@ -465,6 +486,13 @@ std::int64_t workingHoursBetween(std::int64_t earlier, std::int64_t later) noexc
 }
 
 WorkingTime workingTimeBetween(std::int64_t earlier, std::int64_t later) noexcept {
+    // A span inside one year (a month, a quarter, the year from 31 December)
+    // is counted there alone: its year's days off are walked once.
+    const std::int64_t year = calendar::dateOf(later).year;
+    if (earlier >= firstDayOf(year) - 1) {
+        const Counts within = withinYear(year, earlier, later);
+        return {within.working, 8 * within.working - within.shortened};
+    }
     const Counts a = countsThrough(earlier);
     const Counts b = countsThrough(later);
     return {b.working - a.working, 8 * (b.working - a.working) - (b.shortened - a.shortened)};

@@ -174,6 +174,7 @@ std::string Calendar::sourceOf(std::int64_t year) const {
 bool Calendar::isCovered(std::int64_t day) const noexcept { return production::isCovered(day); }
 
 bool Calendar::isProvisional(std::int64_t day) const noexcept {
+    if (!loaded_) return production::isProvisional(day);
     return basisOf(calendar::dateOf(day).year) == Basis::Rule;
 }
 
@@ -197,6 +198,17 @@ bool Calendar::isShortened(std::int64_t day) const noexcept {
         return file->days[static_cast<std::size_t>(day - calendar::dayNumber({year, 1, 1}))].shortened;
     }
     return production::isShortened(day);
+}
+
+int Calendar::workingHoursOf(std::int64_t day) const noexcept {
+    if (!loaded_) return production::workingHoursOf(day);
+    const std::int64_t year = calendar::dateOf(day).year;
+    if (const FileYear* file = loaded_->find(year)) {
+        const auto& row = file->days[static_cast<std::size_t>(day - calendar::dayNumber({year, 1, 1}))];
+        if (row.kind != DayKind::Working && row.kind != DayKind::TransferredWorking) return 0;
+        return row.shortened ? 7 : 8;
+    }
+    return production::workingHoursOf(day);
 }
 
 std::string Calendar::holidayTitle(std::int64_t day) const {

@@ -8,6 +8,7 @@
 #include "calc/production_calendar.h"
 #include "detail/russian.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -15,16 +16,24 @@
 
 namespace calc::detail {
 
-// Appends the digits of `value` (>= 0) in groups of three parted by a plain
-// space, as the captions' other words write thousands: "6 012".
-inline void appendGrouped(std::string& text, std::int64_t value) {
-    char digits[24];
+// Writes the digits of `value` (>= 0) at `out` in groups of three parted by
+// a plain space, as the captions' other words write thousands: "6 012".
+// Returns the end; `out` has room for 26 bytes.
+inline char* writeGrouped(char* out, std::int64_t value) {
+    char digits[20];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     const auto count = static_cast<std::size_t>(end - digits);
     for (std::size_t i = 0; i < count; ++i) {
-        if (i != 0 && (count - i) % 3 == 0) text += ' ';
-        text += digits[i];
+        if (i != 0 && (count - i) % 3 == 0) *out++ = ' ';
+        *out++ = digits[i];
     }
+    return out;
+}
+
+// Appends `value` (>= 0) as writeGrouped writes it.
+inline void appendGrouped(std::string& text, std::int64_t value) {
+    char out[26];
+    text.append(out, static_cast<std::size_t>(writeGrouped(out, value) - out));
 }
 
 // Appends in brackets what a count of working days rests on besides the
@@ -42,18 +51,22 @@ inline void appendCalendarBasis(std::string& text, const std::string& files, boo
     text += ')';
 }
 
-// Appends "<sign><count> <noun>, <sign><hours> ч", no sign before 0.
+// Appends "<sign><count> <noun>, <sign><hours> ч", no sign before 0. Laid
+// out in place and appended once: every difference's description has it.
 inline void appendCount(std::string& text, std::int64_t count, std::int64_t hours, std::string_view sign) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, count).ptr;
-    if (count != 0) text += sign;
-    text.append(digits, end);
-    text += ' ';
-    text += russian::plural(static_cast<std::uint64_t>(count), russian::kWorkingDays);
-    text += ", ";
-    if (hours != 0) text += sign;
-    appendGrouped(text, hours);
-    text += russian::kHours;
+    // Two signs and nouns of a few bytes, two numbers of at most 26.
+    char out[128];
+    char* at = out;
+    const auto put = [&at](std::string_view part) { at = std::copy(part.begin(), part.end(), at); };
+    if (count != 0) put(sign);
+    at = std::to_chars(at, at + 20, count).ptr;
+    put(" ");
+    put(russian::plural(static_cast<std::uint64_t>(count), russian::kWorkingDays));
+    put(", ");
+    if (hours != 0) put(sign);
+    at = writeGrouped(at, hours);
+    put(russian::kHours);
+    text.append(out, static_cast<std::size_t>(at - out));  // by count: two pointers go through replace
 }
 
 // Appends "DD.MM", then ".YYYY" when `withYear`. Precondition: a covered
@@ -85,9 +98,11 @@ inline void appendBasis(std::string& text, std::int64_t earlier, std::int64_t la
 // decrees: «по файлу <name>» when a year of the span comes from a file,
 // «предварительно» when the later day's year is by the rule alone (both,
 // parted by "; "); nothing when the calendar does not cover both days.
-// Precondition: earlier <= later.
-inline void appendWorkingDays(std::string& text, std::int64_t earlier, std::int64_t later,
-                              std::string_view sign, const production::Calendar& calendar) {
+// `first` and `last` are the dates of `earlier` and `later`, which the
+// caller has at hand. Precondition: earlier <= later.
+inline void appendWorkingDays(std::string& text, std::int64_t earlier, const calendar::Date& first,
+                              std::int64_t later, const calendar::Date& last, std::string_view sign,
+                              const production::Calendar& calendar) {
     if (!calendar.isCovered(earlier) || !calendar.isCovered(later)) return;
     const production::WorkingTime time = calendar.workingTimeBetween(earlier, later);
     const std::int64_t count = time.days;   // [0, 2.5e6)
@@ -96,13 +111,11 @@ inline void appendWorkingDays(std::string& text, std::int64_t earlier, std::int6
     appendCount(text, count, hours, sign);
     // The days counted, so that a month entered as its first and last day
     // is seen to start on its second: "со 02.06 по 30.06.2026".
-    const calendar::Date last = calendar::dateOf(later);
-    const std::int64_t from = earlier + 1;
-    if (from == later) {
+    if (earlier + 1 == later) {
         text += russian::kOnDay;
-        appendDayMonth(text, calendar::dateOf(later), true);
+        appendDayMonth(text, last, true);
     } else {
-        const calendar::Date start = calendar::dateOf(from);
+        const calendar::Date start = calendar::nextDate(first);
         text += start.day == 2 ? russian::kFromBeforeTwo : russian::kFrom;
         appendDayMonth(text, start, start.year != last.year);
         text += russian::kTo;
@@ -110,13 +123,12 @@ inline void appendWorkingDays(std::string& text, std::int64_t earlier, std::int6
     }
     // And with the earlier day, the official figure of a month, a quarter
     // or a year entered as its first and last day.
-    if (calendar.isWorkingDay(earlier)) {
-        const calendar::Date first = calendar::dateOf(earlier);
+    if (const int earlierHours = calendar.workingHoursOf(earlier); earlierHours != 0) {
         text += russian::kPartsSeparator;
         text += (first.day == 2 ? russian::kFromBeforeTwo : russian::kFrom).substr(1);
         appendDayMonth(text, first, first.year != last.year);
         text += russian::kDash;
-        appendCount(text, count + 1, hours + (calendar.isShortened(earlier) ? 7 : 8), sign);
+        appendCount(text, count + 1, hours + earlierHours, sign);
     }
     appendBasis(text, earlier, later, calendar);
 }

@@ -382,6 +382,7 @@ TEST(CalendarRows, CountsAndShiftsOverFileYearsAgreeWithCountingDays) {
                 } else {
                     ASSERT_FALSE(c.isShortened(d)) << d;
                 }
+                ASSERT_EQ(c.workingHoursOf(d), c.isWorkingDay(d) ? (c.isShortened(d) ? 7 : 8) : 0) << d;
                 ASSERT_EQ(c.workingDaysBetween(first, d), working) << first << " " << d;
                 ASSERT_EQ(c.workingHoursBetween(first, d), hours) << first << " " << d;
                 if (c.isWorkingDay(d)) {

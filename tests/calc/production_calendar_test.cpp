@@ -89,8 +89,30 @@ TEST(ProductionCalendar, EveryDecreeYearHasItsOfficialNormOfHours) {
                 EXPECT_TRUE(isWorkingDay(d)) << year << " day " << d;
             }
             hours += isWorkingDay(d) ? (isShortened(d) ? 7 : 8) : 0;
+            EXPECT_EQ(workingHoursOf(d), isWorkingDay(d) ? (isShortened(d) ? 7 : 8) : 0) << year << " day " << d;
         }
         EXPECT_EQ(hours, official->second) << year;
+    }
+}
+
+// Spans inside one year, from the day before it, and from the year before,
+// against the days counted one by one.
+TEST(ProductionCalendar, WorkingTimeOfSpansInAndAcrossYears) {
+    for (const std::int64_t year : {2013, 2014, 2020, 2024, 2026, 2027, 2028, 2100, 9999}) {
+        for (const std::int64_t start :
+             {day(year - 1, 6, 15), day(year - 1, 12, 31), day(year, 1, 1), day(year, 6, 15)}) {
+            if (!isCovered(start)) continue;
+            std::int64_t days = 0, hours = 0;
+            for (std::int64_t d = start; d <= day(year, 12, 31); ++d) {
+                if (d > start && isWorkingDay(d)) {
+                    ++days;
+                    hours += isShortened(d) ? 7 : 8;
+                }
+                const WorkingTime time = workingTimeBetween(start, d);
+                ASSERT_EQ(time.days, days) << start << " " << d;
+                ASSERT_EQ(time.hours, hours) << start << " " << d;
+            }
+        }
     }
 }
 

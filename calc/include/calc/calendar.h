@@ -103,10 +103,10 @@ struct Span {
 // From the earlier day: the largest number of whole years, then of whole
 // months, whose sum added to it by addMonths does not pass the later day; the
 // rest in days. So 31.01.2024 to 29.02.2024 is 1 month, to 28.02.2024 is 28
-// days. Precondition: earlier <= later, both dates of years >= 1.
-constexpr Span spanBetween(std::int64_t earlier, std::int64_t later) noexcept {
-    const Date from = dateOf(earlier);
-    const Date to = dateOf(later);
+// days. Precondition: earlier <= later, both dates of years >= 1. This form
+// takes the dates of both days where the caller has them: `from` the earlier
+// day's, `to` the later day's, whose day number is `later`.
+constexpr Span spanBetween(const Date& from, const Date& to, std::int64_t later) noexcept {
     // Landing in the later day's own month, the day can pass it only when the
     // earlier day of the month is the larger one and is not cut down to the
     // later day (the later day is not the last of its month); one month less
@@ -115,6 +115,18 @@ constexpr Span spanBetween(std::int64_t earlier, std::int64_t later) noexcept {
     if (dayNumber(addMonths(from, months)) > later) --months;
     const auto days = static_cast<int>(later - dayNumber(addMonths(from, months)));  // [0, 30]
     return {months / 12, static_cast<int>(months % 12), days};
+}
+
+// The same from the two day numbers.
+constexpr Span spanBetween(std::int64_t earlier, std::int64_t later) noexcept {
+    return spanBetween(dateOf(earlier), dateOf(later), later);
+}
+
+// The date after a date. Precondition: a valid date.
+constexpr Date nextDate(const Date& date) noexcept {
+    if (date.day < daysInMonth(date.year, date.month)) return {date.year, date.month, date.day + 1};
+    if (date.month < 12) return {date.year, date.month + 1, 1};
+    return {date.year + 1, 1, 1};
 }
 
 // The day numbers of the first and the last date.
@@ -126,6 +138,9 @@ static_assert(dayNumber({1899, 12, 30}) == 0);
 static_assert(dayNumber({1900, 1, 1}) == 2);
 static_assert(dayNumber({2024, 12, 14}) == 45640);
 static_assert(dateOf(2958466).year == 10000);
+static_assert(nextDate({2024, 2, 28}).day == 29 && nextDate({2024, 2, 29}).month == 3 &&
+              nextDate({2025, 12, 31}).year == 2026 && nextDate({2025, 12, 31}).month == 1 &&
+              nextDate({2025, 12, 31}).day == 1 && nextDate({2025, 6, 14}).day == 15);
 static_assert(weekday(0) == 5 && weekday(-1) == 4 && weekday(2) == 0);
 static_assert(dateOf(23242572).year == 65535 && dateOf(23242572).month == 12 &&
               dateOf(23242572).day == 31);

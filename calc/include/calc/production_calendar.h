@@ -66,6 +66,11 @@ std::optional<std::int64_t> shiftWorkingDays(std::int64_t start, std::int64_t n)
 // Labour Code). Precondition: isCovered(day).
 bool isShortened(std::int64_t day) noexcept;
 
+// The day's hours of a 40-hour week: 8 on a working day, 7 on a shortened
+// one, 0 on a day off; isWorkingDay and isShortened at the cost of one.
+// Precondition: isCovered(day).
+int workingHoursOf(std::int64_t day) noexcept;
+
 // Hours of a 40-hour week after `earlier` up to and including `later`: 8 per
 // working day, 7 per shortened one. Preconditions: earlier <= later, both
 // covered.
@@ -170,6 +175,7 @@ public:
     DayKind kindOf(std::int64_t day) const noexcept;
     bool isWorkingDay(std::int64_t day) const noexcept;
     bool isShortened(std::int64_t day) const noexcept;  // a working day one hour shorter
+    int workingHoursOf(std::int64_t day) const noexcept;  // as the free workingHoursOf
     // The title of the holiday a file's row names for the day, as the file
     // gives it («День Республики Татарстан»); empty for any other day.
     std::string holidayTitle(std::int64_t day) const;
