@@ -221,15 +221,23 @@ const calc::production::Calendar& fileCalendar() {
     static const calc::production::Calendar calendar = [] {
         using namespace calc::production;
         std::vector<YearRows> years;
+        const auto row = [](int month, int day, DayType type, bool holiday) {
+            DayRow made;
+            made.month = month;
+            made.day = day;
+            made.type = type;
+            made.holiday = holiday;
+            return made;
+        };
         for (std::int64_t year = 2013; year <= 9999; year += 10) {
             YearRows rows;
             rows.year = year;
-            for (int day = 1; day <= 8; ++day) rows.days.push_back({1, day, DayType::DayOff, true, 0});
-            rows.days.push_back({5, 1, DayType::DayOff, true, 0});
-            rows.days.push_back({4, 30, DayType::Shortened, false, 0});
+            for (int day = 1; day <= 8; ++day) rows.days.push_back(row(1, day, DayType::DayOff, true));
+            rows.days.push_back(row(5, 1, DayType::DayOff, true));
+            rows.days.push_back(row(4, 30, DayType::Shortened, false));
             for (int day = 1; day <= 7; ++day) {  // the first Saturday of June worked
                 if (calc::calendar::weekday(calc::calendar::dayNumber({year, 6, day})) == 5) {
-                    rows.days.push_back({6, day, DayType::Working, false, 0});
+                    rows.days.push_back(row(6, day, DayType::Working, false));
                 }
             }
             years.push_back(std::move(rows));
