@@ -39,7 +39,7 @@ Increment units(std::int64_t years, std::int64_t months, double days) {
     return increment;
 }
 
-// A plain number of days, the spec's own increment.
+// A plain number of days, the increment as the field has always taken it.
 Increment plainDays(double days) {
     Increment increment;
     increment.days = days;
